@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <optional>
+
+namespace platform {
+struct Services;
+}
+
+// Shared helper routines and the access to the launcher's own settings.
+namespace ModulePUB {
+
+// The launcher's settings live under this application name and section.
+inline const QString SettingsApplication = QStringLiteral("Karnelo Benchlight");
+inline const QString SettingsSection = QStringLiteral("Settings");
+
+QString GetSetting(const platform::Services& services, const QString& key,
+                   const QString& defaultValue = QString());
+bool SaveSetting(const platform::Services& services, const QString& key, const QString& value);
+
+// True when the path is not empty and names an existing ordinary (not hidden) file.
+bool FileExists(const QString& path);
+// Fetches address into path, waiting without freezing the window; true only for a complete
+// answer of status 200, which then replaces the file. Anything else leaves the file as it was.
+bool DownloadFile(const platform::Services& services, const QString& address, const QString& path);
+// The leading decimal number of value as text with every "," read as "."; no value when the
+// value cannot be turned into text.
+std::optional<double> ValNumber(const QVariant& value);
+// The leading decimal number of a text.
+double LeadingNumber(const QString& text);
+
+} // namespace ModulePUB
