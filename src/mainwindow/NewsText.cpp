@@ -1,6 +1,6 @@
 #include "NewsText.h"
 
-#include <QUrl>
+#include "platform/WebAddress.h"
 
 namespace NewsText {
 
@@ -15,12 +15,7 @@ QString NewsAddress(const QString& base, const QString& languageCode) {
     if (!isSafeLanguageCode(languageCode))
         return {};
     const QString address = base + languageCode + QStringLiteral(".txt");
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return {};
-    return address;
+    return platform::isWebAddress(address) ? address : QString();
 }
 
 QString JoinLines(const QString& text) {
