@@ -114,7 +114,7 @@ private Q_SLOTS:
                                 << true;
         // Too narrow for the board: W = 300 - 291 - 40 < 0, the side panel still moves.
         QTest::newRow("board skipped") << QRect(QPoint(0, 0), QPoint(299, 399)) << 291 << QRect()
-                                       << QRect(-11, 5, 291, 390) << false << true;
+                                       << QRect(-1, 5, 291, 390) << false << true;
         // Too low for both: H < 0.
         QTest::newRow("both skipped")
             << QRect(QPoint(0, 0), QPoint(1279, 4)) << 291 << QRect() << QRect() << false << false;
