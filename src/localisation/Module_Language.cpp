@@ -8,6 +8,7 @@
 #include "startup/ModulePUB.h"
 
 #include <QFile>
+#include <optional>
 
 namespace Module_Language {
 
