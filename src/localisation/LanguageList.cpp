@@ -1,0 +1,50 @@
+#include "LanguageList.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Module_Language {
+
+QString LanguageFolder(const QString& launcherFolder) {
+    const QString name = QStringLiteral("Language");
+    const QString exact = launcherFolder + QLatin1Char('/') + name;
+    if (QFileInfo(exact).isDir())
+        return exact;
+    const QDir launcher(launcherFolder);
+    const QStringList folders =
+        launcher.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& folder : folders)
+        if (folder.compare(name, Qt::CaseInsensitive) == 0)
+            return launcher.filePath(folder);
+    return {};
+}
+
+QStringList LanguageFolderFiles(const QString& folder) {
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList LanguageCodes(const QStringList& fileNames) {
+    QStringList codes;
+    for (const QString& name : fileNames) {
+        // A stem of fewer than two characters gives no code.
+        if (!name.contains(QLatin1Char('_')) || name.size() < 6)
+            continue;
+        const QString stem = name.left(name.size() - 4);
+        const QString code = stem.right(2);
+        if (!code.trimmed().isEmpty())
+            codes.append(code.toUpper());
+    }
+    return codes;
+}
+
+int FindLanguageCode(const QStringList& codes, const QString& current) {
+    const QString wanted = current.toUpper();
+    for (int i = 0; i < codes.size(); ++i)
+        if (codes.at(i).toUpper() == wanted)
+            return i;
+    return -1;
+}
+
+} // namespace Module_Language
