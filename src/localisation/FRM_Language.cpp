@@ -4,13 +4,12 @@
 #include "Module_Language.h"
 #include "kit/ComboBox.h"
 #include "kit/Label.h"
+#include "kit/Pictures.h"
 #include "kit/PushButton.h"
 #include "platform/Services.h"
 #include "startup/ModulePUB.h"
 
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 
@@ -63,7 +62,7 @@ FRM_Language::FRM_Language(const platform::Services& services, QWidget* parent)
       m_services(services) {
     setObjectName(QStringLiteral("FRM_Language"));
     setWindowTitle(QStringLiteral("Select language"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/4011.svg")));
+    setWindowIcon(kit::PictureIcon(QStringLiteral("4011.svg")));
     setFixedSize(Twips(0, 0, 5265, 2910).size());
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
@@ -80,7 +79,7 @@ FRM_Language::FRM_Language(const platform::Services& services, QWidget* parent)
     image1->setObjectName(QStringLiteral("Image1"));
     const QRect imagePlace = Twips(60, 120, 1920, 1920);
     image1->setGeometry(imagePlace);
-    image1->setPixmap(QIcon(QStringLiteral(":/icons/language.svg")).pixmap(imagePlace.size()));
+    image1->setPixmap(kit::PicturePixmap(QStringLiteral("language.svg"), imagePlace.size()));
 
     LblLanguageInfo = AddLabel(
         this, QStringLiteral("LblLanguageInfo"),
