@@ -1,22 +1,16 @@
 #include "LanguageList.h"
 
+#include "platform/FileNames.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace Module_Language {
 
 QString LanguageFolder(const QString& launcherFolder) {
-    const QString name = QStringLiteral("Language");
-    const QString exact = launcherFolder + QLatin1Char('/') + name;
-    if (QFileInfo(exact).isDir())
-        return exact;
-    const QDir launcher(launcherFolder);
-    const QStringList folders =
-        launcher.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& folder : folders)
-        if (folder.compare(name, Qt::CaseInsensitive) == 0)
-            return launcher.filePath(folder);
-    return {};
+    const QString folder =
+        platform::findFileNoCase(launcherFolder + QLatin1Char('/') + QStringLiteral("Language"));
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 QStringList LanguageFolderFiles(const QString& folder) {
