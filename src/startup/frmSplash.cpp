@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 
+#include "kit/Pictures.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "startup/SplashSweep.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr int px(int twips) {
     return twips / 15;
 }
-
-const QString LogoPath = QStringLiteral(":/icons/logo.svg");
 
 const QString LegalNotice = QStringLiteral(
     "Warning: this product is protected by copyright law and international treaties. "
@@ -54,8 +53,10 @@ frmSplash::frmSplash(const platform::Services& services, std::function<void()> s
     palette.setColor(QPalette::Window, QColor(0x2B, 0x57, 0x9A));
     setPalette(palette);
 
-    if (QFile::exists(LogoPath)) {
-        auto* logo = new QSvgWidget(LogoPath, this);
+    // The logo is optional: without the picture the splash simply shows none.
+    if (const QString logoPath = kit::PicturePath(QStringLiteral("logo.svg"));
+        QFile::exists(logoPath)) {
+        auto* logo = new QSvgWidget(logoPath, this);
         logo->setGeometry(px(225), px(150), px(2580), px(1080));
         logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     }

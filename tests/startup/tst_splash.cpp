@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSvgWidget>
 #include <QTest>
 
 namespace {
@@ -92,6 +93,7 @@ private Q_SLOTS:
                                                    .arg(BENCHLIGHT_VERSION_REVISION));
         QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(splash->findChild<QSvgWidget*>()); // the logo
     }
 
     void emptyProductCodeHidesTheIdentification() {
