@@ -1,7 +1,10 @@
 #pragma once
 
+#include "FakeFileFinder.h"
+#include "FakeFileVersion.h"
 #include "FakeHelpViewer.h"
 #include "FakeMessages.h"
+#include "FakeRegistry.h"
 #include "FakeSettingsStore.h"
 #include "FakeShell.h"
 #include "platform/Services.h"
@@ -15,6 +18,9 @@ struct TestServices {
         services.shell = &shell;
         services.messages = &messages;
         services.helpViewer = &helpViewer;
+        services.registry = &registry;
+        services.fileVersion = &fileVersion;
+        services.fileFinder = &fileFinder;
         services.launcherFolder = folder.path();
         services.endProgram = [this] { ++endProgramCalls; };
     }
@@ -24,6 +30,9 @@ struct TestServices {
     FakeShell shell;
     FakeMessages messages;
     FakeHelpViewer helpViewer;
+    FakeRegistry registry;
+    FakeFileVersion fileVersion;
+    FakeFileFinder fileFinder;
     int endProgramCalls = 0;
     platform::Services services;
 };
