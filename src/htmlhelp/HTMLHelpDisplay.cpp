@@ -42,15 +42,15 @@ bool HTMLHelp::helpFileReady() {
 void HTMLHelp::HHDisplayTopicURL(platform::HelpWindowHandle Callingform) {
     if (!helpFileReady() || !m_services.helpViewer)
         return;
-    m_HHWndHandle = m_services.helpViewer->displayTopic(ownerWindow(Callingform), helpTarget(),
-                                                        m_HHTopicURL);
+    m_HHWndHandle =
+        m_services.helpViewer->displayTopic(ownerWindow(Callingform), helpTarget(), m_HHTopicURL);
 }
 
 void HTMLHelp::HHDisplayTopicID(platform::HelpWindowHandle Callingform) {
     if (!helpFileReady() || !m_services.helpViewer)
         return;
-    m_HHWndHandle = m_services.helpViewer->helpContext(ownerWindow(Callingform), helpTarget(),
-                                                       m_HHTopicID);
+    m_HHWndHandle =
+        m_services.helpViewer->helpContext(ownerWindow(Callingform), helpTarget(), m_HHTopicID);
 }
 
 void HTMLHelp::HHDisplaySearch(platform::HelpWindowHandle Callingform) {
@@ -80,8 +80,7 @@ void HTMLHelp::HHDisplayIndex(platform::HelpWindowHandle Callingform) {
 void HTMLHelp::HHDisplayContents(platform::HelpWindowHandle Callingform) {
     if (!helpFileReady() || !m_services.helpViewer)
         return;
-    m_HHWndHandle =
-        m_services.helpViewer->displayContents(ownerWindow(Callingform), helpTarget());
+    m_HHWndHandle = m_services.helpViewer->displayContents(ownerWindow(Callingform), helpTarget());
 }
 
 void HTMLHelp::HHDisplayALink(platform::HelpWindowHandle Callingform) {

@@ -98,10 +98,10 @@ bool HTMLHelp::EnsureFileExists(QString& FileToFind) {
             FileToFind = launcherFolder() + QLatin1Char('/') + name;
     }
     if (!m_services.fileFinder || !m_services.fileFinder->findFirst(FileToFind)) {
-        WarningMsg(QStringLiteral("The file ") + FileToFind + QStringLiteral(" does not exist.") +
-                   QChar(10) +
-                   QStringLiteral(
-                       "Please make sure the correct path and file name have been specified."));
+        WarningMsg(
+            QStringLiteral("The file ") + FileToFind + QStringLiteral(" does not exist.") +
+            QChar(10) +
+            QStringLiteral("Please make sure the correct path and file name have been specified."));
         return false;
     }
     return true;
@@ -151,9 +151,8 @@ void HTMLHelp::HHUnRegister(QString& FileToUnRegister) {
     }
     FileToUnRegister = BareName(FileToUnRegister);
     using platform::Registry;
-    if (m_services.registry &&
-        m_services.registry->openKey(Registry::Hive::LocalMachine, HTMLHelpKey,
-                                     Registry::Access::Write))
+    if (m_services.registry && m_services.registry->openKey(Registry::Hive::LocalMachine,
+                                                            HTMLHelpKey, Registry::Access::Write))
         m_services.registry->deleteValue(Registry::Hive::LocalMachine, HTMLHelpKey,
                                          FileToUnRegister);
     HHCheckRegistry(FileToUnRegister);

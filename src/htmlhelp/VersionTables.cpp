@@ -45,14 +45,14 @@ const Row IEFriendlyNames[] = {
     {"5.50.3825.1300", "5.5 Platform Preview"},
 };
 
-const char* const HHMinimums[] = {"4.72.7290", "4.72.7323", "4.72.7325",  "4.72.8164.0",
-                                  "4.73.8252", "4.73.8412", "4.73.8474",  "4.73.8561",
+const char* const HHMinimums[] = {"4.72.7290", "4.72.7323", "4.72.7325", "4.72.8164.0",
+                                  "4.73.8252", "4.73.8412", "4.73.8474", "4.73.8561",
                                   "4.74.8566", "4.74.8637", "4.74.8702"};
 constexpr qint32 FirstHHCode = 16;
 
 const char* const IEMinimums[] = {
-    "4.70.1155",     "4.70.1158",     "4.70.1215",      "4.70.1300",      "4.71.1008.3",
-    "4.71.1712.5",   "4.72.2106.7",   "4.72.3110.03",   "4.72.3612.1707", "5.00.0518.5",
+    "4.70.1155",      "4.70.1158",     "4.70.1215",      "4.70.1300",      "4.71.1008.3",
+    "4.71.1712.5",    "4.72.2106.7",   "4.72.3110.03",   "4.72.3612.1707", "5.00.0518.5",
     "5.00.0910.1308", "5.00.2014.213", "5.00.2314.1000", "5.00.2614.3500", "5.0.2717.2000",
     "5.00.2721.1400", "5.00.2919.800", "5.00.2919.3800"};
 constexpr qint32 FirstIECode = 256;
@@ -92,9 +92,8 @@ QString VersionText(const platform::FixedFileVersion& v) {
         return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
     };
     if (v.build > 0) {
-        return QString::number(v.major) + QLatin1Char('.') + padded(v.minor, 2) +
-               QLatin1Char('.') + padded(v.build, 2) + QLatin1Char('.') +
-               padded(v.privatePart, 2);
+        return QString::number(v.major) + QLatin1Char('.') + padded(v.minor, 2) + QLatin1Char('.') +
+               padded(v.build, 2) + QLatin1Char('.') + padded(v.privatePart, 2);
     }
     return QString::number(v.major) + QLatin1Char('.') + padded(v.minor, 2) + QLatin1Char('.') +
            padded(v.privatePart, 4);

@@ -39,8 +39,7 @@ public:
         openedFiles.append(path);
         return openResult;
     }
-    platform::HelpWindowHandle displayTopic(platform::HelpWindowHandle owner,
-                                            const QString& target,
+    platform::HelpWindowHandle displayTopic(platform::HelpWindowHandle owner, const QString& target,
                                             const std::optional<QString>& topic) override {
         Call call{DisplayTopic, owner, target};
         call.topic = topic;
@@ -61,14 +60,13 @@ public:
         call.search = query;
         return record(call);
     }
-    platform::HelpWindowHandle helpContext(platform::HelpWindowHandle owner,
-                                           const QString& target, qint32 contextId) override {
+    platform::HelpWindowHandle helpContext(platform::HelpWindowHandle owner, const QString& target,
+                                           qint32 contextId) override {
         Call call{HelpContext, owner, target};
         call.contextId = contextId;
         return record(call);
     }
-    platform::HelpWindowHandle keywordLookup(platform::HelpWindowHandle owner,
-                                             const QString& file,
+    platform::HelpWindowHandle keywordLookup(platform::HelpWindowHandle owner, const QString& file,
                                              const platform::HelpLinkLookup& lookup) override {
         Call call{KeywordLookup, owner, file};
         call.lookup = lookup;

@@ -36,8 +36,7 @@ std::optional<QStringList> HiveRegistry::subKeys(Hive hive, const QString& subKe
     return names;
 }
 
-std::optional<QList<Registry::Value>> HiveRegistry::values(Hive hive,
-                                                           const QString& subKey) const {
+std::optional<QList<Registry::Value>> HiveRegistry::values(Hive hive, const QString& subKey) const {
     const RegistryNode root = loadHive(hive);
     const RegistryNode* node = root.find(subKey);
     if (!node)
