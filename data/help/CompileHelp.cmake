@@ -1,9 +1,14 @@
 # Compiles one help project with chmcmd in a scratch copy of its sources, and fails unless the
 # compiler reported no problem and wrote a compiled help file.
-# Expects CHMCMD, SOURCES, COMMON, WORK, PROJECT_FILE and OUTPUT.
+# Expects CHMCMD, SOURCES, WORK, PROJECT_FILE and OUTPUT; COMMON, when given, is a folder of
+# files shared by several projects.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(GLOB sources ${SOURCES}/* ${COMMON}/*)
+file(GLOB sources ${SOURCES}/*)
+if(COMMON)
+    file(GLOB common ${COMMON}/*)
+    list(APPEND sources ${common})
+endif()
 file(COPY ${sources} DESTINATION ${WORK})
 
 execute_process(COMMAND ${CHMCMD} --no-html-scan ${PROJECT_FILE}

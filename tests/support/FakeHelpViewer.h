@@ -24,7 +24,7 @@ public:
     };
 
     struct Call {
-        Command command;
+        Command command = DisplayTopic;
         platform::HelpWindowHandle owner = 0;
         // The target or file; absent for a pop-up of its own text.
         std::optional<QString> target;
@@ -41,57 +41,57 @@ public:
     }
     platform::HelpWindowHandle displayTopic(platform::HelpWindowHandle owner, const QString& target,
                                             const std::optional<QString>& topic) override {
-        Call call{DisplayTopic, owner, target};
+        Call call = make(DisplayTopic, owner, target);
         call.topic = topic;
         return record(call);
     }
     platform::HelpWindowHandle displayContents(platform::HelpWindowHandle owner,
                                                const QString& target) override {
-        return record({DisplayToc, owner, target});
+        return record(make(DisplayToc, owner, target));
     }
     platform::HelpWindowHandle displayIndex(platform::HelpWindowHandle owner,
                                             const QString& target) override {
-        return record({DisplayIndex, owner, target});
+        return record(make(DisplayIndex, owner, target));
     }
     platform::HelpWindowHandle displaySearch(platform::HelpWindowHandle owner,
                                              const QString& target,
                                              const platform::HelpSearchQuery& query) override {
-        Call call{DisplaySearch, owner, target};
+        Call call = make(DisplaySearch, owner, target);
         call.search = query;
         return record(call);
     }
     platform::HelpWindowHandle helpContext(platform::HelpWindowHandle owner, const QString& target,
                                            qint32 contextId) override {
-        Call call{HelpContext, owner, target};
+        Call call = make(HelpContext, owner, target);
         call.contextId = contextId;
         return record(call);
     }
     platform::HelpWindowHandle keywordLookup(platform::HelpWindowHandle owner, const QString& file,
                                              const platform::HelpLinkLookup& lookup) override {
-        Call call{KeywordLookup, owner, file};
+        Call call = make(KeywordLookup, owner, file);
         call.lookup = lookup;
         return record(call);
     }
     platform::HelpWindowHandle
     associativeLinkLookup(platform::HelpWindowHandle owner, const QString& file,
                           const platform::HelpLinkLookup& lookup) override {
-        Call call{AlinkLookup, owner, file};
+        Call call = make(AlinkLookup, owner, file);
         call.lookup = lookup;
         return record(call);
     }
     bool displayTextPopup(platform::HelpWindowHandle owner, const std::optional<QString>& file,
                           const platform::HelpPopup& popup) override {
-        Call call{DisplayTextPopup, owner, file};
+        Call call = make(DisplayTextPopup, owner, file);
         call.popup = popup;
         record(call);
         return popupResult;
     }
-    void closeAll() override { record({CloseAll, 0, QString()}); }
+    void closeAll() override { record(make(CloseAll, 0, QString())); }
     void enterContextHelpMode(platform::HelpWindowHandle window) override {
-        record({ContextHelpMode, window, std::nullopt});
+        record(make(ContextHelpMode, window, std::nullopt));
     }
     void removeJumpToAddressItem(platform::HelpWindowHandle window) override {
-        record({RemoveJumpItem, window, std::nullopt});
+        record(make(RemoveJumpItem, window, std::nullopt));
     }
 
     QStringList openedFiles;
@@ -102,6 +102,14 @@ public:
     bool popupResult = true;
 
 private:
+    static Call make(Command command, platform::HelpWindowHandle owner,
+                     const std::optional<QString>& target) {
+        Call call;
+        call.command = command;
+        call.owner = owner;
+        call.target = target;
+        return call;
+    }
     platform::HelpWindowHandle record(const Call& call) {
         calls.append(call);
         return windowHandle;

@@ -39,6 +39,7 @@ public:
     QTreeWidget* contentsTree() const { return m_contents; }
     QListWidget* indexList() const { return m_index; }
     QListWidget* searchResults() const { return m_results; }
+    HelpBrowser* browser() const { return m_browser; }
 
 private:
     void addContents(QTreeWidgetItem* parent, const QList<SitemapEntry>& entries);
