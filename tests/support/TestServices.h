@@ -3,6 +3,7 @@
 #include "FakeFileFinder.h"
 #include "FakeFileVersion.h"
 #include "FakeHelpViewer.h"
+#include "FakeInternet.h"
 #include "FakeMessages.h"
 #include "FakeRegistry.h"
 #include "FakeSettingsStore.h"
@@ -15,6 +16,7 @@
 struct TestServices {
     TestServices() {
         services.settings = &settings;
+        services.internet = &internet;
         services.shell = &shell;
         services.messages = &messages;
         services.helpViewer = &helpViewer;
@@ -27,6 +29,7 @@ struct TestServices {
 
     QTemporaryDir folder;
     FakeSettingsStore settings;
+    FakeInternet internet;
     FakeShell shell;
     FakeMessages messages;
     FakeHelpViewer helpViewer;
