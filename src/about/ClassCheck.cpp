@@ -76,6 +76,10 @@ QString ClassCheck::callSoapService(const QUrl& address, const QString& action,
     error.clear();
     const platform::HttpHeaders headers{{"Content-Type", "text/xml; charset=utf-8"},
                                         {"SOAPAction", action.toUtf8()}};
+    if (!services.internet) {
+        error = ConnectionFailed;
+        return {};
+    }
     waiting = true;
     platform::HttpCall* call =
         services.internet->post(address, headers, envelope.toUtf8(), timeoutMs, MaxReplyBytes);
