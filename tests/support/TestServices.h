@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeHelpViewer.h"
+#include "FakeInternet.h"
 #include "FakeMessages.h"
 #include "FakeSettingsStore.h"
 #include "FakeShell.h"
@@ -12,6 +13,7 @@
 struct TestServices {
     TestServices() {
         services.settings = &settings;
+        services.internet = &internet;
         services.shell = &shell;
         services.messages = &messages;
         services.helpViewer = &helpViewer;
@@ -21,6 +23,7 @@ struct TestServices {
 
     QTemporaryDir folder;
     FakeSettingsStore settings;
+    FakeInternet internet;
     FakeShell shell;
     FakeMessages messages;
     FakeHelpViewer helpViewer;
