@@ -3,8 +3,8 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
+#include "platform/WebAddress.h"
 #include "startup/ModulePUB.h"
-#include "updates/WebAddresses.h"
 
 #include <QStandardPaths>
 
@@ -48,7 +48,7 @@ QString FindBrowserExecutable(const QStringList& programs) {
 }
 
 void OpenInBrowser(const platform::Services& services, const QString& address) {
-    if (!services.messages || (!address.isEmpty() && !Module_Update::IsWebAddress(address)))
+    if (!services.messages || (!address.isEmpty() && !platform::isWebAddress(address)))
         return;
     QString answer = ModulePUB::GetSetting(services, BrowserDefaultKey);
     if (!services.messages->input(QStringLiteral("Browser: CHROME, FIREFOX, IE, OPERA, MAXTHON"),

@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
+#include "platform/WebAddress.h"
 #include "startup/ModulePUB.h"
 #include "updates/BrowserChooser.h"
 #include "updates/Module_Update.h"
@@ -77,7 +78,7 @@ void RunHelpCommand(const platform::Services& services, UpdateStatusView& form, 
     switch (HelpActionFor(command)) {
     case HelpAction::UpdatesPage: {
         const QString page = UpdatesPageAddress(services);
-        if (services.shell && IsWebAddress(page))
+        if (services.shell && platform::isWebAddress(page))
             services.shell->openUrl(QUrl(page));
         break;
     }

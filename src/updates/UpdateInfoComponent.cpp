@@ -2,7 +2,7 @@
 
 #include "platform/Internet.h"
 #include "platform/Messages.h"
-#include "updates/WebAddresses.h"
+#include "platform/WebAddress.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool isUsableProductCode(const QString& code) {
 // Paths are appended to the site, so it may carry no query or fragment.
 bool isWebSite(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
-    return Module_Update::IsWebAddress(address) && !url.hasQuery() && !url.hasFragment();
+    return platform::isWebAddress(url) && !url.hasQuery() && !url.hasFragment();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "updates/UpdaterParameters.h"
 
-#include <QUrl>
+#include "platform/WebAddress.h"
 
 namespace {
 
@@ -17,13 +17,7 @@ bool holdsBreakingCharacter(const QString& text) {
 } // namespace
 
 bool IsAcceptablePackageAddress(const QString& address) {
-    if (address.isEmpty() || holdsBreakingCharacter(address))
-        return false;
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return !holdsBreakingCharacter(address) && platform::isWebAddress(address);
 }
 
 QString MirrorCandidate(const QString& address) {

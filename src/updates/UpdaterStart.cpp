@@ -1,15 +1,16 @@
 #include "updates/UpdaterStart.h"
 
+#include "platform/FileNames.h"
 #include "platform/Internet.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
+#include "platform/WebAddress.h"
 #include "startup/ModulePUB.h"
 #include "updates/Module_Update.h"
 #include "updates/UpdateStatusView.h"
 #include "updates/UpdaterParameters.h"
 
-#include <QDir>
 #include <QUrl>
 
 namespace Module_Update {
@@ -24,16 +25,8 @@ void tell(const platform::Services& services, const QString& text) {
 
 // The collection's files were named on a case-blind file system: "UPD.EXE" is the updater too.
 QString findUpdater(const QString& folder) {
-    const QString exact = folder + QLatin1Char('/') + UpdaterFileName;
-    if (ModulePUB::FileExists(exact))
-        return exact;
-    const QStringList names = QDir(folder).entryList(QDir::Files);
-    for (const QString& name : names) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (name.compare(UpdaterFileName, Qt::CaseInsensitive) == 0 && ModulePUB::FileExists(path))
-            return path;
-    }
-    return {};
+    const QString path = platform::findFileNoCase(folder + QLatin1Char('/') + UpdaterFileName);
+    return ModulePUB::FileExists(path) ? path : QString();
 }
 
 } // namespace
@@ -43,9 +36,7 @@ bool UrlExists(const platform::Services& services, QString& address, int timeout
     if (!upper.startsWith(QLatin1String("HTTP:")) && !upper.startsWith(QLatin1String("HTTPS:")))
         address = QStringLiteral("http://") + address;
     const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!services.internet || !url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!services.internet || !platform::isWebAddress(url))
         return false;
     platform::HttpCall* call = services.internet->head(url, timeoutMs);
     return call && platform::waitForCall(call).status == 200;

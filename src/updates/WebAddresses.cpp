@@ -2,20 +2,7 @@
 
 #include "startup/ModulePUB.h"
 
-#include <QUrl>
-
 namespace Module_Update {
-
-bool IsWebAddress(const QString& address) {
-    for (const QChar c : address) {
-        if (c.isSpace() || c.category() == QChar::Other_Control)
-            return false;
-    }
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 QString UpdateSiteAddress(const platform::Services& services) {
     QString site = ModulePUB::GetSetting(services, UpdateSiteKey, DefaultUpdateSite).trimmed();

@@ -20,10 +20,6 @@ inline const QString DefaultSupportSite = QStringLiteral("https://support.karnel
 inline const QString DefaultContactPage = QStringLiteral("https://www.karnelo.example/contact/");
 inline const QString DefaultFaqPage = QStringLiteral("https://www.karnelo.example/faq/");
 
-// An absolute http or https address with a host and no white space: the only kind the launcher
-// opens or passes on.
-bool IsWebAddress(const QString& address);
-
 // The maker's site, as handed to the update component, without trailing "/".
 QString UpdateSiteAddress(const platform::Services& services);
 // The site's updates page and its web-application page.
