@@ -1,3 +1,8 @@
+#include "localisation/Module_Language.h"
+#include "startup/ModulePUB.h"
+
+#include "TestServices.h"
+
 #include <QFile>
 #include <QMap>
 #include <QStringDecoder>
@@ -152,6 +157,37 @@ private Q_SLOTS:
         const QMap<qint32, QString> table = texts(code);
         for (const qint32 id : ToolDescriptions)
             QVERIFY2(table.value(id).trimmed().size() <= 140, qPrintable(QString::number(id)));
+    }
+
+    // The launcher's own loader reads each file whole: one entry per line, every id usable,
+    // id-display mode off and every required text found.
+    void loaderReadsEveryText_data() { languages(); }
+    void loaderReadsEveryText() {
+        QFETCH(QString, code);
+        TestServices ts;
+        ts.services.launcherFolder = QStringLiteral(BENCHLIGHT_SOURCE_DIR "/data");
+        ts.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
+                          QStringLiteral("Path"),
+                          ts.services.launcherFolder + QStringLiteral("/Benchlight.exe"));
+
+        QVERIFY(Module_Language::LoadLanguage(ts.services, code));
+        QCOMPARE(ts.endProgramCalls, 0);
+        QVERIFY(ts.messages.shown.isEmpty());
+        QVERIFY(!Module_Language::ShowTextIds());
+        QCOMPARE(Module_Language::StringCount(), int(readLines(readFile(code)).size()));
+        for (const auto& entry : Module_Language::StringTable())
+            QVERIFY2(entry.TextId > 0, qPrintable(entry.Text));
+        // Read as UTF-8, the texts come back exactly as written, blanks at the ends apart.
+        const QMap<qint32, QString> table = texts(code);
+        const QString missing = QStringLiteral("\x01missing");
+        const QList<QList<qint32>> uses{ToolCaptions, ToolDescriptions, Groups, Menus, SidePanel};
+        for (const auto& ids : uses) {
+            for (const qint32 id : ids) {
+                const QString text = Module_Language::GetText(id, missing);
+                QVERIFY2(text != missing && !text.isEmpty(), qPrintable(QString::number(id)));
+                QCOMPARE(text, table.value(id).trimmed());
+            }
+        }
     }
 
     // Italian is the fallback: no other language may know an id that Italian lacks.

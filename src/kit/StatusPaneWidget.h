@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+
+namespace kit {
+
+class ImageManager;
+class StatusBarPane;
+
+// Draws one status-bar pane: its icon and text, or the widget it hosts. A click raises the
+// status bar's pane-click event.
+class StatusPaneWidget : public QWidget {
+    Q_OBJECT
+public:
+    StatusPaneWidget(StatusBarPane* pane, const ImageManager* icons, QWidget* parent = nullptr);
+
+    StatusBarPane* pane() const { return model; }
+    void refresh();
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QPointer<StatusBarPane> model;
+    const ImageManager* imageManager;
+    QLabel* iconLabel;
+    QLabel* textLabel;
+    bool hovered = false;
+};
+
+} // namespace kit
