@@ -1,13 +1,13 @@
 #include "about/FRM_ABOUT1.h"
 
 #include "about/AboutLayout.h"
-#include "about/UpdaterHandOverAdapter.h"
 #include "kit/FlatEdit.h"
 #include "kit/Label.h"
 #include "kit/Pictures.h"
 #include "kit/PushButton.h"
 #include "localisation/Module_Language.h"
 #include "updates/Module_Update.h"
+#include "updates/UpdaterStart.h"
 #include "updates/VersionInfo.h"
 
 #include <QApplication>
@@ -247,5 +247,5 @@ void FRM_ABOUT1::UpdateEsegui(const std::function<void()>& closeMainWindow) {
     UpdateInfoService* info = Module_Update::UpdateInfo.get();
     if (!info || !info->UpdateAvailable().value_or(false))
         return;
-    AboutUpdaterAdapter::HandOverToUpdater(services, info, closeMainWindow);
+    Module_Update::HandOverToUpdater(services, info, closeMainWindow);
 }
