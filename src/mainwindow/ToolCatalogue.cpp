@@ -34,9 +34,13 @@ constexpr std::array<Tool, 17> tools{{
 
 } // namespace
 
-std::span<const Group> Groups() { return groups; }
+std::span<const Group> Groups() {
+    return groups;
+}
 
-std::span<const Tool> Tools() { return tools; }
+std::span<const Tool> Tools() {
+    return tools;
+}
 
 const Tool* FindTool(qint32 commandId) {
     for (const Tool& tool : tools)

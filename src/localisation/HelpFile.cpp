@@ -1,0 +1,27 @@
+#include "HelpFile.h"
+
+#include "localisation/Module_Language.h"
+#include "platform/FileNames.h"
+#include "platform/Services.h"
+#include "startup/ModulePUB.h"
+
+namespace Module_Language {
+
+bool SetHelpFile(const platform::Services& services, const QString& code,
+                 [[maybe_unused]] const QString& folder, [[maybe_unused]] const QString& stem) {
+    if (code.isEmpty())
+        return false;
+    const QString path = ModulePUB::GetSetting(services, QStringLiteral("path"));
+    // A code that could lead out of the folder or act as a pattern names no help file.
+    if (path.isEmpty() || !IsSafeLanguageCode(code))
+        return false;
+    const QString file = platform::findFileNoCase(services.launcherFolder +
+                                                  QStringLiteral("/Help/") + GetFileStem(path) +
+                                                  QLatin1Char('_') + code + QStringLiteral(".chm"));
+    if (!ModulePUB::FileExists(file))
+        return false;
+    HelpFile = file;
+    return true;
+}
+
+} // namespace Module_Language
