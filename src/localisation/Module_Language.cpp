@@ -1,21 +1,22 @@
 #include "localisation/Module_Language.h"
 
 #include "localisation/StringTableFile.h"
+#include "localisation/TextIndex.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "startup/ModulePUB.h"
 
 #include <QFile>
-#include <QHash>
+#include <optional>
 
 namespace Module_Language {
 
 namespace {
 
 std::vector<StringEntry> Entries;
-// Text id to the position of its first entry, so a lookup does not walk the table.
-QHash<qint32, qsizetype> FirstPosition;
+// The lookup walks no table and trims nothing: the index holds each id's trimmed first text.
+TextIndex Index;
 bool IdDisplay = false;
 
 // The contents of the language file at path; empty when it is missing or cannot be read, which
@@ -31,16 +32,6 @@ std::optional<QByteArray> readLanguageFile(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
-}
-
-QString trimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == QLatin1Char(' '))
-        ++start;
-    while (end > start && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return (start == 0 && end == text.size()) ? text : text.sliced(start, end - start);
 }
 
 } // namespace
@@ -89,22 +80,15 @@ bool LoadLanguage(const platform::Services& services, const QString& code, int t
     ParsedStringTable table = ParseStringTable(*bytes, textField);
     Entries = std::move(table.entries);
     IdDisplay = table.showTextIds;
-    FirstPosition.clear();
-    FirstPosition.reserve(static_cast<qsizetype>(Entries.size()));
-    // Walking backwards lets the entry nearest the start of the file win.
-    for (qsizetype i = static_cast<qsizetype>(Entries.size()) - 1; i >= 0; --i)
-        if (Entries[i].TextId > 0)
-            FirstPosition.insert(Entries[i].TextId, i);
+    Index.build(Entries);
     return true;
 }
 
 QString GetText(qint32 id, const QString& defaultValue) {
     if (id <= 0)
         return defaultValue;
-    QString result = defaultValue;
-    const auto it = FirstPosition.constFind(id);
-    if (it != FirstPosition.constEnd())
-        result = trimBlanks(Entries[it.value()].Text);
+    const QString* found = Index.find(id);
+    const QString& result = found ? *found : defaultValue;
     if (IdDisplay)
         return QString::number(id) + QLatin1Char('-') + result;
     return result;

@@ -26,8 +26,9 @@ std::optional<QStringView> fieldAt(QStringView line, int index) {
     return line.sliced(start, (end < 0 ? line.size() : end) - start);
 }
 
-} // namespace
-
+// The text id that field 0 of a line stands for: the number it reads as whole (blanks around it
+// apart, "." as separator whatever the locale), rounded half to even. Empty when the field is no
+// number; 0 when the number lies outside the 32-bit range.
 std::optional<qint32> ParseTextId(QStringView field) {
     static const QLocale c = [] {
         QLocale locale = QLocale::c();
@@ -44,6 +45,8 @@ std::optional<qint32> ParseTextId(QStringView field) {
         return 0;
     return static_cast<qint32>(rounded);
 }
+
+} // namespace
 
 ParsedStringTable ParseStringTable(const QByteArray& bytes, int textField) {
     ParsedStringTable table;

@@ -3,6 +3,7 @@
 #include "localisation/Module_Language.h"
 
 #include <QByteArray>
+#include <optional>
 #include <vector>
 
 namespace Module_Language {
@@ -16,10 +17,5 @@ struct ParsedStringTable {
 // Reads the lines of a string-table file: every line with a ";" takes an entry; field 0 is the
 // id, field textField the text; field 1 of the first line switches id-display mode on with 100.
 ParsedStringTable ParseStringTable(const QByteArray& bytes, int textField);
-
-// The text id that field 0 of a line stands for: the number it reads as whole (blanks around it
-// apart, "." as separator whatever the locale), rounded half to even. Empty when the field is no
-// number; 0 when the number lies outside the 32-bit range.
-std::optional<qint32> ParseTextId(QStringView field);
 
 } // namespace Module_Language

@@ -1,7 +1,9 @@
 #include "startup/ModulePUB.h"
 
+#include "platform/Internet.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
+#include "platform/WebAddress.h"
 
 #include <QFileInfo>
 #include <QMetaType>
@@ -63,6 +65,16 @@ bool FileExists(const QString& path) {
         return false;
     const QFileInfo info(path);
     return info.isFile() && !info.isHidden();
+}
+
+bool DownloadFile(const platform::Services& services, const QString& address, const QString& path,
+                  int timeoutMs) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!services.internet || !platform::isWebAddress(url) || path.isEmpty())
+        return false;
+    const platform::HttpResult result =
+        platform::waitForCall(services.internet->download(url, path, timeoutMs));
+    return result.status == 200 && result.error.isEmpty();
 }
 
 std::optional<double> ValNumber(const QVariant& value) {

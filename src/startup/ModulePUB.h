@@ -22,9 +22,13 @@ bool SaveSetting(const platform::Services& services, const QString& key, const Q
 
 // True when the path is not empty and names an existing ordinary (not hidden) file.
 bool FileExists(const QString& path);
+// How long DownloadFile waits for the whole answer.
+inline constexpr int DownloadTimeoutMs = 30000;
+
 // Fetches address into path, waiting without freezing the window; true only for a complete
 // answer of status 200, which then replaces the file. Anything else leaves the file as it was.
-bool DownloadFile(const platform::Services& services, const QString& address, const QString& path);
+bool DownloadFile(const platform::Services& services, const QString& address, const QString& path,
+                  int timeoutMs = DownloadTimeoutMs);
 // The leading decimal number of value as text with every "," read as "."; no value when the
 // value cannot be turned into text.
 std::optional<double> ValNumber(const QVariant& value);

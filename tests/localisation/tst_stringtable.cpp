@@ -119,6 +119,30 @@ private Q_SLOTS:
         QCOMPARE(GetText(-10, QStringLiteral(" neg ")), QStringLiteral(" neg "));
     }
 
+    void getTextWithScatteredIds() {
+        Launcher l;
+        l.write("Benchlight_IT.csv", "5;;; cinque \r\n2000000000;;;molto\r\n5;;;altro\r\n"
+                                     "-1;;;negativo\r\n70000;;;\r\n");
+        QVERIFY(LoadLanguage(l.t.services, QStringLiteral("IT")));
+        QCOMPARE(GetText(5, QStringLiteral("d")), QStringLiteral("cinque"));
+        QCOMPARE(GetText(2000000000, QStringLiteral("d")), QStringLiteral("molto"));
+        QCOMPARE(GetText(70000, QStringLiteral("d")), QString());
+        QCOMPARE(GetText(6, QStringLiteral("d")), QStringLiteral("d"));
+        QCOMPARE(GetText(2147483647, QStringLiteral("d")), QStringLiteral("d"));
+        QCOMPARE(GetText(-1, QStringLiteral("d")), QStringLiteral("d"));
+    }
+
+    void getTextAtTheEndsOfADenseTable() {
+        Launcher l;
+        l.write("Benchlight_IT.csv", "1000;;;primo\r\n1001;;;secondo\r\n1003;;;ultimo\r\n");
+        QVERIFY(LoadLanguage(l.t.services, QStringLiteral("IT")));
+        QCOMPARE(GetText(999, QStringLiteral("d")), QStringLiteral("d"));
+        QCOMPARE(GetText(1000, QStringLiteral("d")), QStringLiteral("primo"));
+        QCOMPARE(GetText(1002, QStringLiteral("d")), QStringLiteral("d"));
+        QCOMPARE(GetText(1003, QStringLiteral("d")), QStringLiteral("ultimo"));
+        QCOMPARE(GetText(1004, QStringLiteral("d")), QStringLiteral("d"));
+    }
+
     void getTextInIdDisplayMode() {
         Launcher l;
         l.write("Benchlight_IT.csv", "1000;100;;Testo\r\n");
