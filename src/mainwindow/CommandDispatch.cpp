@@ -1,14 +1,15 @@
 #include "MDIForm1.h"
 
 #include "ToolCatalogue.h"
-#include "WebAddresses.h"
 #include "kit/CommandBarControl.h"
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
+#include "platform/WebAddress.h"
 #include "startup/ModulePUB.h"
+#include "updates/WebAddresses.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -23,12 +24,10 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
     }
     switch (id) {
     case 40011:
-        if (services.shell)
-            services.shell->openUrl(QUrl(WebAddresses::MakerSite));
+        OpenWebAddress(Module_Update::UpdateSiteAddress(services));
         break;
     case 4002:
-        if (services.shell)
-            services.shell->openUrl(QUrl(WebAddresses::MakerSite + WebAddresses::OnLinePath));
+        OpenWebAddress(Module_Update::UpdateSiteAddress(services) + QStringLiteral("/Tendro"));
         break;
     case 4011:
         SelezionaLingua();
@@ -101,6 +100,13 @@ void MDIForm1::AttivaTry() {
 void MDIForm1::ChooseLanguageCode(const QString& code) {
     ModulePUB::SaveSetting(services, QStringLiteral("language"), code);
     Module_Language::SetHelpFile(services, code, QString(), QString());
+}
+
+// The site comes from a setting: only an absolute http or https address is opened.
+void MDIForm1::OpenWebAddress(const QString& address) {
+    const QUrl url(address);
+    if (services.shell && platform::isWebAddress(url))
+        services.shell->openUrl(url);
 }
 
 void MDIForm1::OpenHelpFile(const QString& path) {

@@ -137,15 +137,30 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
     }
 
+    void webItemsOpenTheMakersSite_data() {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QList<QUrl>>("opened");
+        QTest::newRow("built-in site")
+            << QString()
+            << QList<QUrl>{QUrl(QStringLiteral("https://www.karnelo.example")),
+                           QUrl(QStringLiteral("https://www.karnelo.example/Tendro"))};
+        QTest::newRow("site from the settings")
+            << QStringLiteral("http://127.0.0.1:8080/")
+            << QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8080")),
+                           QUrl(QStringLiteral("http://127.0.0.1:8080/Tendro"))};
+        QTest::newRow("no web address") << QStringLiteral("file:///etc") << QList<QUrl>{};
+    }
     void webItemsOpenTheMakersSite() {
+        QFETCH(QString, site);
+        QFETCH(QList<QUrl>, opened);
         MainWindowFixture f;
+        if (!site.isEmpty())
+            f.setSetting(QStringLiteral("UpdateSite"), site);
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
         window.CommandBars->findControl(40011)->execute();
         window.CommandBars->findControl(4002)->execute();
-        QCOMPARE(f.test.shell.opened,
-                 (QList<QUrl>{QUrl(QStringLiteral("https://www.karnelo.com")),
-                              QUrl(QStringLiteral("https://www.karnelo.com/Tendro"))}));
+        QCOMPARE(f.test.shell.opened, opened);
     }
 
     void helpItemOpensTheChosenHelpFile() {
