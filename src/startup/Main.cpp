@@ -8,8 +8,10 @@
 #include "startup/ModulePUB.h"
 #include "startup/frmSplash.h"
 #include "updates/Module_Update.h"
+#include "updates/UpdateInfoComponent.h"
 #include "updates/UpdateInfoService.h"
 #include "updates/VersionInfo.h"
+#include "updates/WebAddresses.h"
 
 #include <QEventLoop>
 
@@ -62,13 +64,14 @@ void Main(const platform::Services& services, const StartOptions& options) {
 
     showSplashAndWait(services, options);
 
-    Module_Update::UpdateInfo =
-        options.createUpdateInfo ? options.createUpdateInfo(services) : nullptr;
+    Module_Update::UpdateInfo = options.createUpdateInfo
+                                    ? options.createUpdateInfo(services)
+                                    : std::make_unique<UpdateInfoComponent>(services);
     if (!Module_Update::UpdateInfo) {
         failStart(services, QStringLiteral("the update component could not be created."));
         return;
     }
-    const QString site = GetSetting(services, SiteAddressKey, DefaultSiteAddress);
+    const QString site = Module_Update::UpdateSiteAddress(services);
     if (!Module_Update::UpdateInfo->Init(Module_Update::ProductCode,
                                          Module_Language::CurrentLanguage, site)) {
         failStart(services, QStringLiteral("the update component could not be initialised."));

@@ -12,18 +12,14 @@ struct Services;
 
 namespace ModulePUB {
 
-// The setting that names the maker's web site handed to the update component, and its value when
-// nothing is stored.
-inline const QString SiteAddressKey = QStringLiteral("UpdateSite");
-inline const QString DefaultSiteAddress = QStringLiteral("https://www.karnelo.example");
-
 // What the start-up procedure calls outside its own module; tests replace any of them.
 struct StartOptions {
     // Creates and shows the main window; the splash calls it once.
     std::function<void()> showMainWindow;
     // Shows the language dialog modally; by default the real dialog.
     std::function<void(const platform::Services&)> showLanguageDialog;
-    // Creates the update-information component; an empty result counts as a failed start.
+    // Creates the update-information component; by default the real one. An empty result
+    // counts as a failed start.
     std::function<std::unique_ptr<UpdateInfoService>(const platform::Services&)> createUpdateInfo;
     // The splash timer's real interval; it counts 500 ms per tick whatever this is.
     int splashIntervalMs = 500;
