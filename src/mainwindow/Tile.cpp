@@ -1,0 +1,54 @@
+#include "Tile.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Tile::Tile(int index, const QColor& background, const QPixmap& picture, int pictureOffset,
+           QWidget* parent)
+    : QWidget(parent), tileIndex(index), colour(background), image(picture), offset(pictureOffset) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Tile::setHighlight1(int value) {
+    if (setting1 == value)
+        return;
+    setting1 = value;
+    update();
+}
+
+void Tile::setHighlight2(int value) {
+    if (setting2 == value)
+        return;
+    setting2 = value;
+    update();
+}
+
+// Setting 1 brightens the colour (by 3 % per step), setting 2 draws a white frame that many
+// pixels wide inside the tile's edge.
+void Tile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), setting1 > 0 ? colour.lighter(100 + 3 * setting1) : colour);
+    if (!image.isNull())
+        painter.drawPixmap(offset, offset, image);
+    if (setting2 > 0) {
+        const int width = setting2;
+        QPen pen(QColor(255, 255, 255, 230), width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = width / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+}
+
+void Tile::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    Q_EMIT entered(tileIndex);
+}
+
+void Tile::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked(tileIndex);
+}
