@@ -24,21 +24,22 @@ void Tile::setHighlight2(int value) {
     update();
 }
 
-// Setting 1 brightens the colour (by 3 % per step), setting 2 draws a white frame that many
-// pixels wide inside the tile's edge.
+// Setting 1 brightens the colour (by 3 % per step); setting 2 draws a white frame that many
+// pixels wide just inside a darker edge, so that it shows on a light board as well.
 void Tile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), setting1 > 0 ? colour.lighter(100 + 3 * setting1) : colour);
     if (!image.isNull())
         painter.drawPixmap(offset, offset, image);
     if (setting2 > 0) {
-        const int width = setting2;
-        QPen pen(QColor(255, 255, 255, 230), width);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        const qreal half = width / 2.0;
-        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+        painter.setPen(QPen(colour.darker(160), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        QPen frame(QColor(255, 255, 255, 235), setting2);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(frame);
+        const qreal inset = 1 + setting2 / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     }
 }
 
