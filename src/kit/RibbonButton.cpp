@@ -23,6 +23,7 @@ RibbonButton::RibbonButton(CommandBarControl* control, QWidget* parent)
     : QAbstractButton(parent), target(control) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (target && target->enabled())
             target->execute();
