@@ -121,14 +121,6 @@ void MDIForm1::Form_Load() {
     SetSidePanelTexts();
 }
 
-void MDIForm1::CreateBoard() {}
-
-void MDIForm1::CreateSidePanel() {}
-
-void MDIForm1::LoadVisualStyle() {}
-
-void MDIForm1::SetSidePanelTexts() {}
-
 void MDIForm1::closeEvent(QCloseEvent* event) {
     Form_QueryUnload();
     event->accept();

@@ -1,7 +1,6 @@
 #include "SidePanel.h"
 
 #include "BoardDesign.h"
-#include "LinkDefaults.h"
 #include "NewsBox.h"
 #include "kit/FlatEdit.h"
 #include "localisation/Module_Language.h"
@@ -99,13 +98,13 @@ SidePanel::SidePanel(const platform::Services& services, QWidget* parent)
     AutoSizeLabels();
 }
 
-void SidePanel::SetTexts() {
+void SidePanel::SetTexts(const QString& webApplicationSite) {
     using Module_Language::GetText;
     LabelSideTitle->setText(services.appTitle);
     LabelSideDescr->setText(
         GetText(1428, QStringLiteral("Raccolta software di supporto ai professionisti...")));
     LabelTendro->setText(GetText(1429, QStringLiteral("Altre numerose applicazioni su...")));
-    LabelTendro->setProperty("Tag", GetText(1430, LinkDefaults::WebApplicationSite));
+    LabelTendro->setProperty("Tag", GetText(1430, webApplicationSite));
     FlatEditNews->setText(GetText(1432, QStringLiteral("Cosa di nuovo")));
     AutoSizeLabels();
 }

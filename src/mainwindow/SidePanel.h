@@ -20,8 +20,9 @@ class SidePanel : public QWidget {
 public:
     SidePanel(const platform::Services& services, QWidget* parent = nullptr);
 
-    // The texts the window's load gives the panel, after the window's translation.
-    void SetTexts();
+    // The texts the window's load gives the panel, after the window's translation;
+    // webApplicationSite is the link's address when the string table lacks it.
+    void SetTexts(const QString& webApplicationSite);
     void LabelTendro_Click();
     void Label3_Click();
     // The site link on the board opens the maker's web-site address of the string table.

@@ -2,7 +2,6 @@
 
 #include "BoardDesign.h"
 #include "BoardRules.h"
-#include "LinkDefaults.h"
 #include "SiteLink.h"
 #include "Tile.h"
 #include "kit/CommandBarControl.h"
@@ -79,7 +78,6 @@ TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent)
 
     Labelsito = new SiteLink(this);
     Labelsito->setProperty("Tag", QStringLiteral("1435"));
-    Labelsito->setText(LinkDefaults::WebSite);
     Labelsito->setFont(DesignFont(14.25));
     Labelsito->setGeometry(BoardDesign::ToPixels(QRect(13875, 10650, 3000, 375)));
     autoSized.append(Labelsito);

@@ -302,7 +302,7 @@ private Q_SLOTS:
     void links() {
         QFETCH(QString, address);
         QFETCH(bool, opened);
-        panel->SetTexts();
+        panel->SetTexts(QStringLiteral("https://www.karnelo.example/Tendro/"));
         panel->LabelTendro->setProperty("Tag", address);
         QTest::mouseClick(panel->LabelTendro, Qt::LeftButton);
         QCOMPARE(ts->shell.opened.size(), opened ? 1 : 0);
@@ -320,13 +320,14 @@ private Q_SLOTS:
     }
 
     void sidePanelTexts() {
-        panel->SetTexts();
+        panel->SetTexts(QStringLiteral("https://www.karnelo.example/Tendro/"));
         QCOMPARE(panel->LabelSideTitle->text(), ts->services.appTitle);
         QCOMPARE(panel->LabelSideDescr->text(),
                  QStringLiteral("Raccolta software di supporto ai professionisti..."));
         QCOMPARE(panel->LabelTendro->text(), QStringLiteral("Altre numerose applicazioni su..."));
         QCOMPARE(panel->FlatEditNews->text(), QStringLiteral("Cosa di nuovo"));
-        QVERIFY(panel->LabelTendro->property("Tag").toString().startsWith(u"https://"));
+        QCOMPARE(panel->LabelTendro->property("Tag").toString(),
+                 QStringLiteral("https://www.karnelo.example/Tendro/"));
     }
 };
 
