@@ -56,7 +56,7 @@ void RibbonButton::paintEvent(QPaintEvent*) {
         bars->raiseUpdate(target);
     if (!target)
         return;
-    const ThemeColours colours = ColoursForTheme(bars ? bars->theme() : 0);
+    const ThemeColours colours = bars ? bars->colours() : ColoursForTheme(0);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -52,7 +52,7 @@ void RibbonView::scheduleRebuild() {
 }
 
 void RibbonView::applyTheme() {
-    const ThemeColours c = ColoursForTheme(commandBars->theme());
+    const ThemeColours c = commandBars->colours();
     setStyleSheet(
         QStringLiteral("#RibbonView { background: %1; }"
                        "#tabRow { background: %2; }"
@@ -72,7 +72,7 @@ void RibbonView::applyTheme() {
 void RibbonView::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(ColoursForTheme(commandBars->theme()).separator);
+    painter.setPen(commandBars->colours().separator);
     painter.drawLine(0, height() - 1, width(), height() - 1);
 }
 

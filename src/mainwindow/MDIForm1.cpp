@@ -16,6 +16,7 @@
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "localisation/TranslateForm.h"
+#include "mainwindow/MainWindowUpdateStatus.h"
 #include "startup/ModulePUB.h"
 
 #include <QCloseEvent>
@@ -72,6 +73,7 @@ MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
 
     CreateBoard();
     CreateSidePanel();
+    ConnectUpdateStatus(*this, services);
 }
 
 MDIForm1::~MDIForm1() = default;
@@ -120,14 +122,6 @@ void MDIForm1::Form_Load() {
     LoadVisualStyle();
     SetSidePanelTexts();
 }
-
-void MDIForm1::CreateBoard() {}
-
-void MDIForm1::CreateSidePanel() {}
-
-void MDIForm1::LoadVisualStyle() {}
-
-void MDIForm1::SetSidePanelTexts() {}
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
     Form_QueryUnload();

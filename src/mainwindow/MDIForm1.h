@@ -11,6 +11,8 @@
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class SidePanel;
+class TileBoard;
 
 namespace kit {
 class ClientArea;
@@ -47,6 +49,8 @@ public:
     // The language change: the dialog, the new texts, the help file; then the window closes.
     void SelezionaLingua();
     void Command1_Click();
+    // Downloads the news and shows it in the side panel's news box (Board.cpp).
+    void ScaricaNews();
 
     // Ribbon (Ribbon.cpp, HelpMenu.cpp)
     void CreateRibbon();
@@ -97,8 +101,8 @@ public:
     QPushButton* Command2;
     // The board and the side panel, children of ClientArea; built by CreateBoard and
     // CreateSidePanel.
-    QWidget* picClient = nullptr;
-    QWidget* PictureSide = nullptr;
+    TileBoard* picClient = nullptr;
+    SidePanel* PictureSide = nullptr;
     // True while the window is hidden in the tray.
     bool InTray = false;
     // The command id of the tile the pointer entered last; 0 before the first.
@@ -116,11 +120,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Steps that the board, the side panel and the visual style fill in.
+    // The board, the side panel and the visual style (Board.cpp).
     void CreateBoard();
     void CreateSidePanel();
     void LoadVisualStyle();
     void SetSidePanelTexts();
+    void CommandBars_Resize();
 
     void Form_QueryUnload();
     kit::RibbonBar* GetRibbonBar() const;
