@@ -137,9 +137,9 @@ private Q_SLOTS:
             QCOMPARE(first.shell.starts.size(), 1);
             QCOMPARE(first.shell.starts.first().program, collection.folder() + "/qtv/qtv.exe");
 
-            // So does a double click in the tool tree, through the same command.
-            ToolTree tree([&first](qint32 id) { first.execute(id); });
-            tree.CreateTreview();
+            // So does a double click in the window's tool tree, through the same command.
+            ToolTree& tree = *first.window->TreeView;
+            first.window->CreateTreview();
             QTreeWidgetItem* geotechnics = tree.topLevelItem(1);
             QCOMPARE(geotechnics->text(0), QStringLiteral("Geotechnics"));
             QTreeWidgetItem* rockTool = tree.topLevelItem(2)->child(0);
