@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -237,6 +238,39 @@ private Q_SLOTS:
             QVERIFY2(!looks.contains(look), qPrintable(id));
             looks.insert(look);
         }
+    }
+
+    // An unavailable menu item (the HELP menu's update item before an update is known) must look
+    // unavailable under every shipped style, not like the items beside it.
+    void disabledMenuItemsLookDisabled_data() {
+        QTest::addColumn<QString>("id");
+        for (const char* id :
+             {"ID_OPTIONS_STYLEBLACK2007", "ID_OPTIONS_STYLEBLUE2007", "ID_OPTIONS_STYLESILVER2007",
+              "ID_OPTIONS_STYLEAQUA2007", "ID_OPTIONS_STYLEBLUE2010", "ID_OPTIONS_STYLESILVER2010",
+              "ID_OPTIONS_STYLEOFFICE2016", "ID_OPTIONS_STYLEOFFICE2013",
+              "ID_OPTIONS_STYLEBLACK2010", "ID_OPTIONS_STYLESCENIC7",
+              "ID_OPTIONS_STYLEVISUALSTUDIO2015DARK", "ID_OPTIONS_STYLEVISUALSTUDIO2015LIGHT"})
+            QTest::newRow(id) << QString::fromLatin1(id);
+    }
+
+    void disabledMenuItemsLookDisabled() {
+        QFETCH(QString, id);
+        copyShippedStyles();
+        writeStyleFile(id.toLatin1());
+        load();
+        QVERIFY(bars->styleLibrary());
+
+        QMenu menu;
+        menu.setStyleSheet(bars->styleSheet());
+        QAction* available = menu.addAction(QStringLiteral("Updates..."));
+        QAction* unavailable = menu.addAction(QStringLiteral("Updates..."));
+        unavailable->setEnabled(false);
+        menu.adjustSize();
+        const QImage picture = menu.grab().toImage();
+        const QRect first = menu.actionGeometry(available);
+        const QRect second = menu.actionGeometry(unavailable);
+        QCOMPARE(first.size(), second.size());
+        QVERIFY(picture.copy(first) != picture.copy(second));
     }
 
     void shippedStyleFileNamesAStyle() {
