@@ -13,6 +13,18 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);
 }
 
+void Label::setFittedText(const QString& caption) {
+    constexpr qreal Step = 0.25;
+    constexpr qreal Smallest = 6.0;
+    setText(caption);
+    QFont fitted = parentWidget() ? parentWidget()->font() : font();
+    setFont(fitted);
+    while (heightForWidth(width()) > height() && fitted.pointSizeF() - Step >= Smallest) {
+        fitted.setPointSizeF(fitted.pointSizeF() - Step);
+        setFont(fitted);
+    }
+}
+
 QColor Label::backColor() const {
     return palette().color(QPalette::Window);
 }

@@ -23,6 +23,11 @@ public:
     void setBackColor(const QColor& color);
     QColor foreColor() const;
     void setForeColor(const QColor& color);
+
+    // Sets the caption in the container's font, made smaller only as far as the word-wrapped
+    // caption needs to fit the label's height: forms laid out for Tahoma keep every word with
+    // a wider substitute font.
+    void setFittedText(const QString& caption);
 };
 
 } // namespace kit

@@ -128,8 +128,8 @@ void FRM_Language::ComboBox1_Click() {
     using Module_Language::CurrentLanguage;
     CurrentLanguage = ComboBox1->entryText(ComboBox1->listIndex());
     const InfoText& info = InfoTexts(CurrentLanguage == u"IT" ? Italian : English);
-    LblLanguageInfo->setText(info.language);
-    LblUnitInfo->setText(info.unit);
+    LblLanguageInfo->setFittedText(info.language);
+    LblUnitInfo->setFittedText(info.unit);
 }
 
 // Every way of closing a dialog (its button, the close box, Escape) ends here.

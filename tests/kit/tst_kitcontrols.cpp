@@ -95,6 +95,31 @@ private Q_SLOTS:
         QVERIFY(label.isTransparent());
         QVERIFY(!label.autoFillBackground());
     }
+
+    // A caption that fits keeps the container's font; a longer one shrinks until it fits, and
+    // a later short caption gets the container's font back.
+    void fittedLabelShrinksOnlyWhenNeeded() {
+        QWidget form;
+        QFont formFont = form.font();
+        formFont.setPointSizeF(9);
+        form.setFont(formFont);
+        kit::Label label(&form);
+        label.setWordWrap(true);
+        label.setGeometry(0, 0, 120, 40);
+
+        label.setFittedText(QStringLiteral("Short"));
+        QCOMPARE(label.font().pointSizeF(), 9.0);
+
+        const QString longer = QStringLiteral(
+            "The measurement units can be personalized from the menu Preferences > Options.");
+        label.setFittedText(longer);
+        QCOMPARE(label.text(), longer);
+        QVERIFY(label.font().pointSizeF() < 9.0);
+        QVERIFY(label.heightForWidth(label.width()) <= label.height());
+
+        label.setFittedText(QStringLiteral("Short"));
+        QCOMPARE(label.font().pointSizeF(), 9.0);
+    }
 };
 
 QTEST_MAIN(TestKitControls)

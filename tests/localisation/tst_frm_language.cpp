@@ -166,6 +166,27 @@ private Q_SLOTS:
         QVERIFY(!dialog.windowIcon().isNull());
     }
 
+    // The design was drawn for Tahoma; with a wider substitute font every word of both texts
+    // must still be inside its label, above the "Language" caption.
+    void infoTextsFitTheirLabels_data() {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("EN") << 0;
+        QTest::newRow("IT") << 1;
+    }
+
+    void infoTextsFitTheirLabels() {
+        QFETCH(int, entry);
+        addFiles({"Benchlight_EN.csv", "Benchlight_IT.csv"});
+        FRM_Language dialog(ts->services);
+        combo(dialog)->setListIndex(entry);
+        for (const char* name : {"LblLanguageInfo", "LblUnitInfo"}) {
+            auto* label = dialog.findChild<kit::Label*>(QLatin1String(name));
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
+        }
+        QCOMPARE(dialog.findChild<kit::Label*>(QStringLiteral("LblUnitInfo"))->geometry(),
+                 QRect(156, 60, 188, 76));
+    }
+
     void firstStartSelectsItalian() {
         addFiles({"Benchlight_IT.csv", "Benchlight_EN.csv"});
         FRM_Language dialog(ts->services);
