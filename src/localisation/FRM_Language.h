@@ -1,11 +1,36 @@
 #pragma once
 
-class QWidget;
+#include <QDialog>
 
 namespace platform {
 struct Services;
 }
+namespace kit {
+class ComboBox;
+class Label;
+} // namespace kit
 
 // Shows the language dialog modally. When it returns, Module_Language::CurrentLanguage holds
 // the choice and the setting "language" has been stored.
 void ShowLanguageDialog(const platform::Services& services, QWidget* parent = nullptr);
+
+// The small dialog in which the user picks the language among those of the "Language" folder.
+// Its own texts are fixed: it is never translated. However it closes, it stores the code.
+class FRM_Language : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FRM_Language(const platform::Services& services, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+private:
+    void Form_Load();
+    void ComboBox1_Click();
+    void Form_QueryUnload();
+
+    const platform::Services& m_services;
+    kit::Label* LblLanguageInfo = nullptr;
+    kit::Label* LblUnitInfo = nullptr;
+    kit::ComboBox* ComboBox1 = nullptr;
+};

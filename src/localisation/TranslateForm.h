@@ -12,5 +12,7 @@ inline int CurrentAppearance = 0;
 // appearance.
 void TranslateForm(QWidget* form, bool applyStyle);
 void ApplyControlStyle(QWidget* form);
+// Grids need no translation here; the hook leaves the grid as it is.
+void TranslateGrid(QWidget* grid);
 
 } // namespace Module_Language

@@ -47,7 +47,8 @@ public:
     virtual ~Internet() = default;
 
     virtual bool isConnected() = 0;
-    virtual HttpCall* get(const QUrl& address, int timeoutMs, qint64 maxBytes = DefaultMaxBytes) = 0;
+    virtual HttpCall* get(const QUrl& address, int timeoutMs,
+                          qint64 maxBytes = DefaultMaxBytes) = 0;
     virtual HttpCall* head(const QUrl& address, int timeoutMs) = 0;
     virtual HttpCall* post(const QUrl& address, const HttpHeaders& headers, const QByteArray& body,
                            int timeoutMs, qint64 maxBytes = DefaultMaxBytes) = 0;

@@ -10,6 +10,9 @@ class Internet;
 class Shell;
 class Messages;
 class HelpViewer;
+class Registry;
+class FileVersion;
+class FileFinder;
 
 // The one set of platform services the running program builds at start; a test hands in fakes.
 struct Services {
@@ -18,6 +21,9 @@ struct Services {
     Shell* shell = nullptr;
     Messages* messages = nullptr;
     HelpViewer* helpViewer = nullptr;
+    Registry* registry = nullptr;
+    FileVersion* fileVersion = nullptr;
+    FileFinder* fileFinder = nullptr;
 
     // The folder of the launcher's executable, without a trailing "/".
     QString launcherFolder;

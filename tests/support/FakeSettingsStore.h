@@ -24,7 +24,8 @@ public:
         return values.contains(address(application, section, key));
     }
     static QString address(const QString& application, const QString& section, const QString& key) {
-        return application + QLatin1Char('\n') + section.toLower() + QLatin1Char('\n') + key.toLower();
+        return application + QLatin1Char('\n') + section.toLower() + QLatin1Char('\n') +
+               key.toLower();
     }
 
     QMap<QString, QString> values;

@@ -9,9 +9,7 @@
 class FakeUpdateInfo : public UpdateInfoService {
 public:
     bool ShowInformation() override { return record("ShowInformation"); }
-    std::optional<bool> TestConnection() override {
-        return answer("TestConnection", connected);
-    }
+    std::optional<bool> TestConnection() override { return answer("TestConnection", connected); }
     bool Init(const QString& productCode, const QString& language, const QString& site) override {
         initArguments = {productCode, language, site};
         return record("Init");

@@ -20,10 +20,10 @@ public:
         int status = 200;
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
-        int delayMs = 0;        // wait this long before answering
-        bool noAnswer = false;  // accept the request and never answer
-        int trickleMs = 0;      // send the body one byte every trickleMs
-        bool endless = false;   // keep sending body bytes until the client goes away
+        int delayMs = 0;       // wait this long before answering
+        bool noAnswer = false; // accept the request and never answer
+        int trickleMs = 0;     // send the body one byte every trickleMs
+        bool endless = false;  // keep sending body bytes until the client goes away
     };
     struct Request {
         QByteArray method;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "FakeFileFinder.h"
+#include "FakeFileVersion.h"
 #include "FakeHelpViewer.h"
 #include "FakeInternet.h"
 #include "FakeMessages.h"
+#include "FakeRegistry.h"
 #include "FakeSettingsStore.h"
 #include "FakeShell.h"
 #include "platform/Services.h"
@@ -17,6 +20,9 @@ struct TestServices {
         services.shell = &shell;
         services.messages = &messages;
         services.helpViewer = &helpViewer;
+        services.registry = &registry;
+        services.fileVersion = &fileVersion;
+        services.fileFinder = &fileFinder;
         services.launcherFolder = folder.path();
         services.endProgram = [this] { ++endProgramCalls; };
     }
@@ -27,6 +33,9 @@ struct TestServices {
     FakeShell shell;
     FakeMessages messages;
     FakeHelpViewer helpViewer;
+    FakeRegistry registry;
+    FakeFileVersion fileVersion;
+    FakeFileFinder fileFinder;
     int endProgramCalls = 0;
     platform::Services services;
 };

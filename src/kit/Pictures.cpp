@@ -1,0 +1,38 @@
+#include "Pictures.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+// The pictures live in the launcher's static library, whose resources must be registered by hand.
+// (Q_INIT_RESOURCE only works outside every namespace.)
+static void RegisterPictures() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+namespace kit {
+
+QString PicturePath(const QString& fileName) {
+    RegisterPictures();
+    return QStringLiteral(":/icons/") + fileName;
+}
+
+QIcon PictureIcon(const QString& fileName) {
+    return QIcon(PicturePath(fileName));
+}
+
+QPixmap PicturePixmap(const QString& fileName, const QSize& size) {
+    QSvgRenderer renderer(PicturePath(fileName));
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+} // namespace kit

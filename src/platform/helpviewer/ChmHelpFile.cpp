@@ -1,0 +1,285 @@
+#include "ChmHelpFile.h"
+
+#include <QRegularExpression>
+#include <QtEndian>
+
+namespace platform {
+
+namespace {
+
+// #SYSTEM record codes.
+constexpr quint16 SystemContentsFile = 0;
+constexpr quint16 SystemIndexFile = 1;
+constexpr quint16 SystemDefaultTopic = 2;
+constexpr quint16 SystemTitle = 3;
+
+bool isTopicPath(const QString& path) {
+    return path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
+}
+
+QString zeroTerminated(const QByteArray& bytes, qsizetype from) {
+    if (from < 0 || from >= bytes.size())
+        return QString();
+    qsizetype end = bytes.indexOf('\0', from);
+    if (end < 0)
+        end = bytes.size();
+    return decodeHelpText(bytes.mid(from, end - from));
+}
+
+void flatten(const QList<SitemapEntry>& entries, QList<SitemapEntry>& into) {
+    for (const SitemapEntry& e : entries) {
+        SitemapEntry flat{e.name, e.locals, {}};
+        into.append(flat);
+        flatten(e.children, into);
+    }
+}
+
+QString plainText(const QString& html) {
+    static const QRegularExpression skipped(QStringLiteral("<(script|style)\\b.*?</\\1\\s*>"),
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QString text = html;
+    text.remove(skipped);
+    text.replace(tags, QStringLiteral(" "));
+    return decodeEntities(text).replace(blanks, QStringLiteral(" ")).trimmed();
+}
+
+QString htmlTitle(const QString& html) {
+    static const QRegularExpression title(QStringLiteral("<title[^>]*>(.*?)</title\\s*>"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = title.match(html);
+    return m.hasMatch() ? plainText(m.captured(1)) : QString();
+}
+
+// The values of the "ALink Name" parameters of a topic's link objects.
+QStringList associativeNames(const QString& html) {
+    static const QRegularExpression param(
+        QStringLiteral("<param\\s+name\\s*=\\s*\"ALink Name\"\\s+value\\s*=\\s*\"([^\"]*)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (auto it = param.globalMatch(html); it.hasNext();) {
+        for (const QString& name : decodeEntities(it.next().captured(1)).split(QLatin1Char(';')))
+            if (!name.trimmed().isEmpty())
+                names.append(name.trimmed());
+    }
+    return names;
+}
+
+} // namespace
+
+std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& path, QString* reason) {
+    std::unique_ptr<ChmArchive> archive = ChmArchive::open(path, reason);
+    if (!archive)
+        return nullptr;
+    std::unique_ptr<ChmHelpFile> file(new ChmHelpFile);
+    file->m_path = path;
+    file->m_archive = std::move(archive);
+    file->readSystem();
+    file->m_contents = file->readSitemap(SystemContentsFile, QStringLiteral(".hhc"));
+    flatten(file->readSitemap(SystemIndexFile, QStringLiteral(".hhk")), file->m_index);
+    file->readContextMap();
+
+    file->m_defaultTopic = file->resolveTopic(file->m_system.value(SystemDefaultTopic));
+    if (file->m_defaultTopic.isEmpty() && !file->m_contents.isEmpty() &&
+        !file->m_contents.first().locals.isEmpty())
+        file->m_defaultTopic = file->resolveTopic(file->m_contents.first().locals.first());
+    if (file->m_defaultTopic.isEmpty()) {
+        for (const QString& p : file->m_archive->paths()) {
+            if (isTopicPath(p)) {
+                file->m_defaultTopic = p;
+                break;
+            }
+        }
+    }
+    if (file->m_defaultTopic.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("it holds no topic");
+        return nullptr;
+    }
+    file->m_title = file->m_system.value(SystemTitle);
+    return file;
+}
+
+void ChmHelpFile::readSystem() {
+    const std::optional<QByteArray> system = m_archive->read(QStringLiteral("/#SYSTEM"));
+    if (!system)
+        return;
+    const auto* data = reinterpret_cast<const uchar*>(system->constData());
+    const qsizetype size = system->size();
+    // A version number, then records of code, length and data.
+    for (qsizetype at = 4; at + 4 <= size;) {
+        const quint16 code = qFromLittleEndian<quint16>(data + at);
+        const quint16 length = qFromLittleEndian<quint16>(data + at + 2);
+        at += 4;
+        if (length > size - at)
+            break;
+        if (code <= SystemTitle && !m_system.contains(code))
+            m_system.insert(code, zeroTerminated(system->mid(at, length), 0));
+        at += length;
+    }
+}
+
+QList<SitemapEntry> ChmHelpFile::readSitemap(quint16 systemCode, const QString& extension) const {
+    QString file = resolveTopic(m_system.value(systemCode));
+    if (file.isEmpty()) {
+        for (const QString& p : m_archive->paths()) {
+            if (p.startsWith(QLatin1Char('/')) && p.endsWith(extension, Qt::CaseInsensitive)) {
+                file = p;
+                break;
+            }
+        }
+    }
+    const std::optional<QByteArray> bytes = file.isEmpty() ? std::nullopt : m_archive->read(file);
+    return bytes ? parseSitemap(decodeHelpText(*bytes)) : QList<SitemapEntry>();
+}
+
+void ChmHelpFile::readContextMap() {
+    // #IVB: a byte count, then pairs of context number and offset of the topic in #STRINGS.
+    const std::optional<QByteArray> ivb = m_archive->read(QStringLiteral("/#IVB"));
+    const std::optional<QByteArray> strings = m_archive->read(QStringLiteral("/#STRINGS"));
+    if (!ivb || !strings || ivb->size() < 4)
+        return;
+    const auto* data = reinterpret_cast<const uchar*>(ivb->constData());
+    const qsizetype end = 4 + qMin<qsizetype>(qFromLittleEndian<quint32>(data), ivb->size() - 4);
+    for (qsizetype at = 4; at + 8 <= end; at += 8) {
+        const quint32 id = qFromLittleEndian<quint32>(data + at);
+        const quint32 offset = qFromLittleEndian<quint32>(data + at + 4);
+        if (offset >= quint32(strings->size()))
+            continue;
+        const QString topic = resolveTopic(zeroTerminated(*strings, qsizetype(offset)));
+        if (!topic.isEmpty() && !m_contextTopics.contains(id))
+            m_contextTopics.insert(id, topic);
+    }
+}
+
+QString ChmHelpFile::resolveTopic(const QString& topic) const {
+    QString path = topic;
+    // Links into the help file itself: "ms-its:Other.chm::/page.htm" and the like.
+    const qsizetype inside = path.indexOf(QLatin1String("::"));
+    if (inside >= 0)
+        path = path.mid(inside + 2);
+    path = path.section(QLatin1Char('#'), 0, 0).section(QLatin1Char('?'), 0, 0);
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.isEmpty())
+        return QString();
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    // The help compiler may store a topic under the full path of its source: drop leading
+    // folders until an object answers.
+    while (!m_archive->contains(path)) {
+        const qsizetype slash = path.indexOf(QLatin1Char('/'), 1);
+        if (slash < 0)
+            return QString();
+        path = path.mid(slash);
+    }
+    for (const QString& p : m_archive->paths()) {
+        if (p.compare(path, Qt::CaseInsensitive) == 0)
+            return p;
+    }
+    return path;
+}
+
+std::optional<QByteArray> ChmHelpFile::read(const QString& topicPath) const {
+    return m_archive->read(topicPath);
+}
+
+QString ChmHelpFile::topicForContext(quint32 contextId) const {
+    return m_contextTopics.value(contextId);
+}
+
+QStringList ChmHelpFile::keywordTopics(const QString& keywords) const {
+    for (const QString& keyword : keywords.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QStringList topics;
+        for (const SitemapEntry& e : m_index) {
+            if (e.name.compare(keyword.trimmed(), Qt::CaseInsensitive) != 0)
+                continue;
+            for (const QString& local : e.locals) {
+                const QString topic = resolveTopic(local);
+                if (!topic.isEmpty() && !topics.contains(topic))
+                    topics.append(topic);
+            }
+        }
+        if (!topics.isEmpty())
+            return topics;
+    }
+    return {};
+}
+
+void ChmHelpFile::loadTopics() const {
+    if (m_topics)
+        return;
+    m_topics.emplace();
+    for (const QString& p : m_archive->paths()) {
+        if (!p.startsWith(QLatin1Char('/')) || !isTopicPath(p))
+            continue;
+        const std::optional<QByteArray> bytes = m_archive->read(p);
+        if (!bytes)
+            continue;
+        const QString html = decodeHelpText(*bytes);
+        Topic topic{p, htmlTitle(html), plainText(html), associativeNames(html)};
+        if (topic.title.isEmpty())
+            topic.title = p.mid(1);
+        m_topics->append(topic);
+    }
+}
+
+QStringList ChmHelpFile::associativeTopics(const QString& names) const {
+    loadTopics();
+    for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QStringList topics;
+        for (const Topic& t : *m_topics) {
+            if (t.associativeNames.contains(name.trimmed(), Qt::CaseInsensitive))
+                topics.append(t.path);
+        }
+        if (!topics.isEmpty())
+            return topics;
+    }
+    return {};
+}
+
+QList<QPair<QString, QString>> ChmHelpFile::search(const QString& query) const {
+    const QStringList words = query.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    loadTopics();
+    QList<QPair<QString, QString>> found;
+    for (const Topic& t : *m_topics) {
+        bool all = true;
+        for (const QString& word : words)
+            all = all && t.text.contains(word, Qt::CaseInsensitive);
+        if (all)
+            found.append({t.title, t.path});
+    }
+    return found;
+}
+
+std::optional<QString> ChmHelpFile::popupText(const QString& textFile, qint32 id) const {
+    const QString path = resolveTopic(textFile);
+    const std::optional<QByteArray> bytes = path.isEmpty() ? std::nullopt : m_archive->read(path);
+    if (!bytes)
+        return std::nullopt;
+    const QStringList lines =
+        decodeHelpText(*bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    std::optional<QString> text;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String(".topic"), Qt::CaseInsensitive)) {
+            if (text)
+                break;
+            bool ok = false;
+            const qint32 number = line.mid(6).trimmed().toInt(&ok);
+            if (ok && number == id)
+                text = QString();
+        } else if (text) {
+            *text += (text->isEmpty() ? QString() : QStringLiteral("\n")) + line;
+        }
+    }
+    if (text)
+        *text = text->trimmed();
+    return text;
+}
+
+} // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ChmArchive.h"
+#include "Sitemap.h"
+
+#include <QHash>
+#include <QMap>
+
+namespace platform {
+
+// What the help viewer needs of a compiled help file: its title and default topic, contents,
+// index, context numbers, associative links, full-text search and pop-up texts.
+class ChmHelpFile {
+public:
+    // No file when it cannot be opened; reason then says why.
+    static std::unique_ptr<ChmHelpFile> open(const QString& path, QString* reason);
+
+    QString path() const { return m_path; }
+    QString title() const { return m_title; }
+    // The topic shown when none is asked for, as an object path ("/index.html").
+    QString defaultTopic() const { return m_defaultTopic; }
+    const QList<SitemapEntry>& contents() const { return m_contents; }
+    // Index keywords in file order, with nested keywords flattened after their parent.
+    const QList<SitemapEntry>& index() const { return m_index; }
+
+    // The object path of a topic name as links write it ("page.html", "/a/b.htm#x" ...), or the
+    // empty text when the file has no such object.
+    QString resolveTopic(const QString& topic) const;
+    std::optional<QByteArray> read(const QString& topicPath) const;
+
+    // The topic of a context number, or the empty text.
+    QString topicForContext(quint32 contextId) const;
+    // The topics of the first of the keywords (separated by ";") found in the index.
+    QStringList keywordTopics(const QString& keywords) const;
+    // The topics carrying the first of the associative-link names found.
+    QStringList associativeTopics(const QString& names) const;
+    // Topics whose text holds every word of the query, as (title, path), in file order.
+    QList<QPair<QString, QString>> search(const QString& query) const;
+    // The text under ".topic <id>" of a pop-up text file in the help file, or no value.
+    std::optional<QString> popupText(const QString& textFile, qint32 id) const;
+
+private:
+    ChmHelpFile() = default;
+    void readSystem();
+    void readContextMap();
+    QList<SitemapEntry> readSitemap(quint16 systemCode, const QString& extension) const;
+    // Topic texts, read on the first search or link lookup.
+    void loadTopics() const;
+
+    QString m_path;
+    std::unique_ptr<ChmArchive> m_archive;
+    QString m_title;
+    QString m_defaultTopic;
+    QHash<quint16, QString> m_system;
+    QList<SitemapEntry> m_contents;
+    QList<SitemapEntry> m_index;
+    QMap<quint32, QString> m_contextTopics;
+
+    struct Topic {
+        QString path;
+        QString title;
+        QString text;
+        QStringList associativeNames;
+    };
+    mutable std::optional<QList<Topic>> m_topics;
+};
+
+} // namespace platform

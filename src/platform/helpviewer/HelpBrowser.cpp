@@ -1,0 +1,54 @@
+#include "HelpBrowser.h"
+
+#include "ChmHelpFile.h"
+
+#include "platform/Shell.h"
+
+namespace platform {
+
+const QString HelpBrowser::Scheme = QStringLiteral("chm");
+
+HelpBrowser::HelpBrowser(const ChmHelpFile& file, Shell* shell, QWidget* parent)
+    : QTextBrowser(parent), m_file(file), m_shell(shell) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
+}
+
+void HelpBrowser::showTopic(const QString& topicPath) {
+    QUrl url;
+    url.setScheme(Scheme);
+    const qsizetype hash = topicPath.indexOf(QLatin1Char('#'));
+    url.setPath(hash < 0 ? topicPath : topicPath.left(hash));
+    if (hash >= 0)
+        url.setFragment(topicPath.mid(hash + 1));
+    setSource(url, QTextDocument::HtmlResource);
+}
+
+QString HelpBrowser::currentTopic() const {
+    return source().scheme() == Scheme ? source().path() : QString();
+}
+
+QVariant HelpBrowser::loadResource(int, const QUrl& name) {
+    if (name.scheme() != Scheme)
+        return QVariant();
+    const QString topic = m_file.resolveTopic(name.path());
+    if (topic.isEmpty())
+        return QVariant();
+    const std::optional<QByteArray> bytes = m_file.read(topic);
+    return bytes ? QVariant(*bytes) : QVariant();
+}
+
+void HelpBrowser::followLink(const QUrl& link) {
+    const QUrl target = source().resolved(link);
+    if (target.scheme() == Scheme) {
+        if (!m_file.resolveTopic(target.path()).isEmpty())
+            setSource(target, QTextDocument::HtmlResource);
+        return;
+    }
+    const QString scheme = target.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && m_shell)
+        m_shell->openUrl(target);
+}
+
+} // namespace platform

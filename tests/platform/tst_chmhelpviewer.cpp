@@ -1,0 +1,350 @@
+#include "FakeMessages.h"
+#include "FakeShell.h"
+#include "platform/helpviewer/ChmHelpFile.h"
+#include "platform/helpviewer/ChmHelpViewer.h"
+#include "platform/helpviewer/HelpBrowser.h"
+#include "platform/helpviewer/HelpPopupWindow.h"
+#include "platform/helpviewer/HelpWindow.h"
+
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QtEndian>
+
+using namespace platform;
+
+namespace {
+
+const QString Fixture = QStringLiteral(HELP_FIXTURE);
+
+QByteArray fixtureBytes() {
+    QFile file(Fixture);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList topLevelNames(const QTreeWidget* tree) {
+    QStringList names;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        names.append(tree->topLevelItem(i)->text(0));
+    return names;
+}
+
+} // namespace
+
+// The help viewer on a help file compiled by chmcmd, and on damaged ones.
+class TestChmHelpViewer : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_scratch;
+
+    QString writeScratch(const QString& name, const QByteArray& bytes) {
+        const QString path = m_scratch.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        file.write(bytes);
+        return path;
+    }
+
+private Q_SLOTS:
+    void helpFileReadsWhatChmcmdWrote() {
+        QString reason;
+        const auto file = ChmHelpFile::open(Fixture, &reason);
+        QVERIFY2(file, qPrintable(reason));
+        QCOMPARE(file->title(), QStringLiteral("Fixture Help"));
+        QCOMPARE(file->defaultTopic(), QStringLiteral("/welcome.html"));
+
+        QCOMPARE(file->contents().size(), 1);
+        QCOMPARE(file->contents()[0].name, QStringLiteral("Welcome"));
+        QCOMPARE(file->contents()[0].children.size(), 2);
+        QCOMPARE(file->contents()[0].children[0].name, QStringLiteral("Starting & stopping"));
+        QCOMPARE(file->contents()[0].children[0].locals,
+                 QStringList{QStringLiteral("tools/starting.html")});
+
+        QStringList keywords;
+        for (const SitemapEntry& e : file->index())
+            keywords.append(e.name);
+        QCOMPARE(keywords,
+                 (QStringList{QStringLiteral("launcher"), QStringLiteral("tools"),
+                              QStringLiteral("tools, starting"), QStringLiteral("web links")}));
+
+        QCOMPARE(file->topicForContext(100), QStringLiteral("/welcome.html"));
+        QCOMPARE(file->topicForContext(200), QStringLiteral("/tools/starting.html"));
+        QCOMPARE(file->topicForContext(300), QString());
+        QCOMPARE(file->keywordTopics(QStringLiteral("nothing;TOOLS")),
+                 QStringList{QStringLiteral("/tools/starting.html")});
+        QCOMPARE(file->associativeTopics(QStringLiteral("StartingTools")),
+                 QStringList{QStringLiteral("/tools/starting.html")});
+        QCOMPARE(file->search(QStringLiteral("zebra tile")).size(), 1);
+        QCOMPARE(file->search(QStringLiteral("zebra tile"))[0].first,
+                 QStringLiteral("Starting a tool"));
+        QVERIFY(file->search(QStringLiteral("giraffe")).isEmpty());
+        QCOMPARE(file->popupText(QStringLiteral("cshelp.txt"), 20),
+                 std::optional<QString>(QStringLiteral("The second pop-up,\non two lines.")));
+        QCOMPARE(file->popupText(QStringLiteral("cshelp.txt"), 30), std::nullopt);
+    }
+
+    void displayTopicOpensTheDefaultTopic() {
+        FakeMessages messages;
+        FakeShell shell;
+        ChmHelpViewer viewer(&messages, &shell);
+        QVERIFY(viewer.openHelpFile(Fixture));
+        QCOMPARE(viewer.windows().size(), 1);
+        HelpWindow* window = viewer.windows()[0];
+        QCOMPARE(window->currentTopic(), QStringLiteral("/welcome.html"));
+        QVERIFY(window->browser()->toPlainText().contains(
+            QStringLiteral("The launcher starts every tool.")));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Fixture Help"));
+        QCOMPARE(topLevelNames(window->contentsTree()), QStringList{QStringLiteral("Welcome")});
+        QCOMPARE(window->contentsTree()->topLevelItem(0)->child(1)->text(0),
+                 QStringLiteral("Links"));
+        QCOMPARE(window->indexList()->count(), 4);
+
+        // Pictures come out of the help file.
+        const QVariant picture = window->browser()->loadResource(
+            QTextDocument::ImageResource, QUrl(QStringLiteral("chm:/dot.png")));
+        QCOMPARE(QImage::fromData(picture.toByteArray()).size(), QSize(2, 2));
+
+        // The same file again reuses its window.
+        const HelpWindowHandle handle =
+            viewer.displayTopic(0, Fixture, QStringLiteral("links.html"));
+        QCOMPARE(handle, HelpWindowHandle(window->winId()));
+        QCOMPARE(viewer.windows().size(), 1);
+        QCOMPARE(window->currentTopic(), QStringLiteral("/links.html"));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void linksStayInsideOrGoToTheBrowser() {
+        FakeMessages messages;
+        FakeShell shell;
+        ChmHelpViewer viewer(&messages, &shell);
+        QVERIFY(viewer.displayTopic(0, Fixture, QStringLiteral("links.html")));
+        HelpBrowser* browser = viewer.windows()[0]->browser();
+        Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("https://example.org/page")));
+        Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+        QCOMPARE(shell.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/page"))});
+        QCOMPARE(browser->currentTopic(), QStringLiteral("/links.html"));
+        Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("tools/starting.html")));
+        QCOMPARE(browser->currentTopic(), QStringLiteral("/tools/starting.html"));
+        Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("../welcome.html")));
+        QCOMPARE(browser->currentTopic(), QStringLiteral("/welcome.html"));
+    }
+
+    void tabsAndSearch() {
+        FakeMessages messages;
+        ChmHelpViewer viewer(&messages, nullptr);
+        QVERIFY(viewer.displayIndex(0, Fixture + QStringLiteral(">main")));
+        HelpWindow* window = viewer.windows()[0];
+        QCOMPARE(window->currentTab(), HelpWindow::Tab::Index);
+        QCOMPARE(window->currentTopic(), QStringLiteral("/welcome.html"));
+        QVERIFY(viewer.displayContents(0, Fixture));
+        QCOMPARE(window->currentTab(), HelpWindow::Tab::Contents);
+        HelpSearchQuery query;
+        query.searchQuery = QStringLiteral("zebra");
+        query.execute = true;
+        QVERIFY(viewer.displaySearch(0, Fixture, query));
+        QCOMPARE(window->currentTab(), HelpWindow::Tab::Search);
+        QCOMPARE(window->searchResults()->count(), 1);
+        window->setIndexFilter(QStringLiteral("tools"));
+        QCOMPARE(window->indexList()->currentItem()->text(), QStringLiteral("tools"));
+        QVERIFY(window->indexList()->item(0)->isHidden());
+    }
+
+    void keywordAndContextLookups() {
+        FakeMessages messages;
+        ChmHelpViewer viewer(&messages, nullptr);
+        HelpLinkLookup lookup;
+        lookup.keywords = QStringLiteral("web links");
+        QVERIFY(viewer.keywordLookup(0, Fixture, lookup));
+        HelpWindow* window = viewer.windows()[0];
+        QCOMPARE(window->currentTopic(), QStringLiteral("/links.html"));
+
+        QVERIFY(viewer.helpContext(0, Fixture, 200));
+        QCOMPARE(window->currentTopic(), QStringLiteral("/tools/starting.html"));
+        QCOMPARE(viewer.helpContext(0, Fixture, 999), 0);
+
+        lookup.keywords = QStringLiteral("StartingTools");
+        QVERIFY(viewer.associativeLinkLookup(0, Fixture, lookup));
+        QCOMPARE(window->currentTopic(), QStringLiteral("/tools/starting.html"));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void aMissShowsTheDefaultTopicOrTheMessage() {
+        FakeMessages messages;
+        ChmHelpViewer viewer(&messages, nullptr);
+        HelpLinkLookup lookup;
+        lookup.keywords = QStringLiteral("giraffe");
+        lookup.url = QStringLiteral("links.html");
+        QVERIFY(viewer.keywordLookup(0, Fixture, lookup));
+        QCOMPARE(viewer.windows()[0]->currentTopic(), QStringLiteral("/links.html"));
+        viewer.closeAll();
+
+        lookup.url.reset();
+        lookup.msgText = QStringLiteral("No topic found.");
+        lookup.msgTitle = QStringLiteral("Lookup");
+        QCOMPARE(viewer.associativeLinkLookup(0, Fixture, lookup), 0);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].text, QStringLiteral("No topic found."));
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Lookup"));
+        QCOMPARE(viewer.windows().size(), 0);
+    }
+
+    void closeAllClosesTheWindows() {
+        FakeMessages messages;
+        ChmHelpViewer viewer(&messages, nullptr);
+        QVERIFY(viewer.openHelpFile(Fixture));
+        QPointer<HelpWindow> window = viewer.windows()[0];
+        viewer.closeAll();
+        QVERIFY(viewer.windows().isEmpty());
+        QVERIFY(!window || !window->isVisible());
+        QVERIFY(viewer.openHelpFile(Fixture));
+        QCOMPARE(viewer.windows().size(), 1);
+    }
+
+    void textPopups() {
+        FakeMessages messages;
+        ChmHelpViewer viewer(&messages, nullptr);
+        HelpPopup popup;
+        popup.idString = 10;
+        popup.font = QStringLiteral("Tahoma, 9, ascii, Bold Underline");
+        QVERIFY(viewer.displayTextPopup(0, Fixture + QStringLiteral("::/cshelp.txt"), popup));
+        QCOMPARE(viewer.popups().size(), 1);
+        QCOMPARE(viewer.popups()[0]->text(), QStringLiteral("The first pop-up."));
+        QVERIFY(viewer.popups()[0]->font().bold());
+        QVERIFY(viewer.popups()[0]->font().underline());
+        QVERIFY(!viewer.popups()[0]->font().italic());
+        QVERIFY(viewer.windows().isEmpty());
+
+        popup.idString = 0;
+        popup.text = QStringLiteral("<b>own</b> text");
+        QVERIFY(viewer.displayTextPopup(0, std::nullopt, popup));
+        QCOMPARE(viewer.popups().last()->textFormat(), Qt::PlainText);
+        viewer.closeAll();
+        QVERIFY(viewer.popups().isEmpty());
+    }
+
+    void refusesWhatIsNoHelpFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray good = fixtureBytes();
+        QVERIFY(!good.isEmpty());
+
+        QTest::newRow("text") << QByteArray("just some text, no help here")
+                              << "it is not a compiled help file";
+        QTest::newRow("empty") << QByteArray() << "it is not a compiled help file";
+        QTest::newRow("header only") << good.left(0x60) << "its directory lies outside the file";
+        QTest::newRow("truncated") << good.left(good.size() / 2) << "";
+
+        QByteArray directoryOutside = good;
+        qToLittleEndian<quint64>(quint64(good.size()) * 4, directoryOutside.data() + 72);
+        QTest::newRow("directory offset")
+            << directoryOutside << "its directory lies outside the file";
+
+        QByteArray badBlocks = good;
+        const quint64 dir = qFromLittleEndian<quint64>(good.constData() + 72);
+        qToLittleEndian<quint32>(0x7FFFFFFF, badBlocks.data() + dir + 44);
+        QTest::newRow("block count") << badBlocks << "its directory header is damaged";
+
+        QByteArray badWindow = good;
+        const qsizetype control = good.indexOf("LZXC");
+        QVERIFY(control > 0);
+        qToLittleEndian<quint32>(0, badWindow.data() + control + 12);
+        QTest::newRow("compression window")
+            << badWindow << "its compression parameters are damaged";
+
+        QByteArray noResets = good;
+        qToLittleEndian<quint32>(0, noResets.data() + control + 16);
+        QTest::newRow("windows per reset") << noResets << "its compression parameters are damaged";
+
+        QByteArray random(4096, Qt::Uninitialized);
+        QRandomGenerator generator(7);
+        for (char& c : random)
+            c = char(generator.bounded(256));
+        random.replace(0, 4, "ITSF");
+        QTest::newRow("random") << random << "";
+    }
+    void refusesWhatIsNoHelpFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = writeScratch(QStringLiteral("bad.chm"), bytes);
+        FakeMessages messages;
+        ChmHelpViewer viewer(&messages, nullptr);
+        QCOMPARE(viewer.displayTopic(0, path, std::nullopt), 0);
+        QVERIFY(viewer.windows().isEmpty());
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].text.startsWith(QStringLiteral("The help file ") + path +
+                                                  QStringLiteral(" cannot be shown: ")));
+        if (!reason.isEmpty())
+            QVERIFY2(messages.shown[0].text.endsWith(reason + QLatin1Char('.')),
+                     qPrintable(messages.shown[0].text));
+    }
+
+    void missingFileIsRefused() {
+        FakeMessages messages;
+        ChmHelpViewer viewer(&messages, nullptr);
+        QVERIFY(!viewer.openHelpFile(m_scratch.filePath(QStringLiteral("none.chm"))));
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].text.endsWith(QStringLiteral("it does not exist.")));
+    }
+
+    // Whatever a damaged file holds, opening it and reading every object ends without a crash.
+    void damagedFilesNeverCrash() {
+        const QByteArray good = fixtureBytes();
+        QRandomGenerator generator(20240611);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray bytes = good;
+            const int changes = 1 + int(generator.bounded(16));
+            for (int i = 0; i < changes; ++i) {
+                const qsizetype at = round % 2 ? generator.bounded(qsizetype(0x400))
+                                               : generator.bounded(bytes.size());
+                bytes[at] = char(generator.bounded(256));
+            }
+            if (round % 5 == 0)
+                bytes.truncate(generator.bounded(bytes.size()));
+            const QString path = writeScratch(QStringLiteral("fuzz.chm"), bytes);
+            const auto file = ChmHelpFile::open(path, nullptr);
+            if (!file)
+                continue;
+            file->search(QStringLiteral("tool"));
+            file->popupText(QStringLiteral("cshelp.txt"), 10);
+        }
+    }
+
+    void launcherHelpFilesOpen_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("IT") << "IT"
+                            << "Guida di Benchlight";
+        QTest::newRow("EN") << "EN"
+                            << "Benchlight Help";
+        QTest::newRow("ES") << "ES"
+                            << "Ayuda de Benchlight";
+        QTest::newRow("RO") << "RO"
+                            << "Ajutor Benchlight";
+    }
+    void launcherHelpFilesOpen() {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QString reason;
+        const auto file = ChmHelpFile::open(QStringLiteral(DEMO_HELP_FOLDER "/Benchlight_") + code +
+                                                QStringLiteral(".chm"),
+                                            &reason);
+        QVERIFY2(file, qPrintable(reason));
+        QCOMPARE(file->title(), title);
+        QCOMPARE(file->defaultTopic(), QStringLiteral("/index.html"));
+        QCOMPARE(file->contents().size(), 1);
+        QCOMPARE(file->contents()[0].children.size(), 4);
+        QCOMPARE(file->topicForContext(1001), QStringLiteral("/start.html"));
+        QCOMPARE(file->topicForContext(1004), QStringLiteral("/updates.html"));
+        QVERIFY(file->index().size() >= 5);
+        QCOMPARE(file->associativeTopics(QStringLiteral("IDH_LANGUAGE")),
+                 QStringList{QStringLiteral("/language.html")});
+    }
+};
+
+QTEST_MAIN(TestChmHelpViewer)
+#include "tst_chmhelpviewer.moc"
