@@ -21,6 +21,7 @@ public:
     }
     bool input(const QString& prompt, const QString& title, QString& value) override {
         prompts.append(prompt + QLatin1Char('|') + title);
+        inputDefaults.append(value);
         if (inputs.isEmpty())
             return false;
         value = inputs.dequeue();
@@ -37,5 +38,6 @@ public:
     QQueue<Answer> answers;
     Answer defaultAnswer = Answer::Ok;
     QStringList prompts;
+    QStringList inputDefaults; // the answer each input box offered
     QQueue<QString> inputs;
 };

@@ -1,0 +1,140 @@
+#include "updates/UpdateInfoComponent.h"
+
+#include "platform/Internet.h"
+#include "platform/Messages.h"
+#include "platform/WebAddress.h"
+
+namespace {
+
+// The product code becomes a file name on the maker's site: letters and digits only.
+bool isUsableProductCode(const QString& code) {
+    if (code.isEmpty())
+        return false;
+    for (const QChar c : code) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128))
+            return false;
+    }
+    return true;
+}
+
+// Paths are appended to the site, so it may carry no query or fragment.
+bool isWebSite(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    return platform::isWebAddress(url) && !url.hasQuery() && !url.hasFragment();
+}
+
+} // namespace
+
+UpdateInfoComponent::UpdateInfoComponent(const platform::Services& services)
+    : UpdateInfoComponent(services, TimeOuts{}) {}
+
+UpdateInfoComponent::UpdateInfoComponent(const platform::Services& services, TimeOuts timeOuts)
+    : services(services), timeOuts(timeOuts) {}
+
+bool UpdateInfoComponent::Init(const QString& code, const QString& languageCode,
+                               const QString& siteAddress) {
+    QString trimmedSite = siteAddress.trimmed();
+    while (trimmedSite.endsWith(QLatin1Char('/')))
+        trimmedSite.chop(1);
+    manifest.reset();
+    siteReached = false;
+    if (!isUsableProductCode(code) || !isWebSite(trimmedSite)) {
+        productCode.clear();
+        site.clear();
+        return false;
+    }
+    productCode = code;
+    language = languageCode;
+    site = trimmedSite;
+    return true;
+}
+
+bool UpdateInfoComponent::SetVersion(const QString& version) {
+    installedText = version;
+    installed = ParseVersionNumber(version);
+    return installed.has_value();
+}
+
+QUrl UpdateInfoComponent::ManifestAddress() const {
+    if (site.isEmpty())
+        return {};
+    return QUrl(site + QLatin1String("/updates/") + productCode + QLatin1String(".json"));
+}
+
+bool UpdateInfoComponent::Refresh() {
+    // The wait below lets events through; a second refresh meanwhile would race the first.
+    if (refreshing)
+        return false;
+    manifest.reset();
+    siteReached = false;
+    const QUrl address = ManifestAddress();
+    if (address.isEmpty() || !services.internet)
+        return false;
+    platform::HttpCall* call =
+        services.internet->get(address, timeOuts.refreshMs, MaxManifestBytes);
+    if (!call)
+        return false;
+    refreshing = true;
+    const platform::HttpResult result = platform::waitForCall(call);
+    refreshing = false;
+    siteReached = result.status > 0;
+    if (result.status != 200)
+        return false;
+    manifest = ParseUpdateManifest(result.body);
+    return manifest.has_value();
+}
+
+bool UpdateInfoComponent::isNewer() const {
+    return manifest && installed && CompareVersionNumbers(manifest->number, *installed) > 0;
+}
+
+std::optional<bool> UpdateInfoComponent::UpdateAvailable() {
+    return isNewer();
+}
+
+std::optional<QString> UpdateInfoComponent::NewVersion() {
+    return manifest ? manifest->version : QString();
+}
+
+std::optional<QString> UpdateInfoComponent::PackageUrl() {
+    return manifest ? manifest->packageUrl : QString();
+}
+
+std::optional<bool> UpdateInfoComponent::MinorUpgrade() {
+    return manifest && manifest->minor;
+}
+
+std::optional<bool> UpdateInfoComponent::TestConnection() {
+    if (site.isEmpty() || !services.internet)
+        return std::nullopt;
+    platform::HttpCall* call =
+        services.internet->head(QUrl(site + QLatin1Char('/')), timeOuts.connectionMs);
+    if (!call)
+        return std::nullopt;
+    return platform::waitForCall(call).status > 0;
+}
+
+QString UpdateInfoComponent::informationText() const {
+    const QString installedLine = QStringLiteral("Installed version: ") + installedText;
+    if (!siteReached)
+        return QStringLiteral(
+                   "No internet connection: the update information cannot be read.\n\n") +
+               installedLine;
+    if (!isNewer())
+        return QStringLiteral("No update is available.\n\n") + installedLine;
+    QString text = QStringLiteral("A new version is available.\n\n") + installedLine +
+                   QStringLiteral("\nNew version: ") + manifest->version;
+    const QString notes = manifest->notesFor(language).trimmed();
+    if (!notes.isEmpty())
+        text += QStringLiteral("\n\n") + notes;
+    return text;
+}
+
+bool UpdateInfoComponent::ShowInformation() {
+    if (refreshing || !services.messages)
+        return false;
+    Refresh();
+    services.messages->show(informationText(), platform::Messages::Icon::Information,
+                            platform::Messages::Buttons::Ok, services.appTitle);
+    return true;
+}

@@ -1,0 +1,352 @@
+#include "FakeUpdateInfo.h"
+#include "FakeUpdateStatusView.h"
+#include "LoopbackHttpServer.h"
+#include "TestServices.h"
+#include "platform/QtInternet.h"
+#include "platform/QtShell.h"
+#include "updates/Module_Update.h"
+#include "updates/UpdaterStart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString App = QStringLiteral("Karnelo Benchlight");
+const QString Section = QStringLiteral("Settings");
+const QString Package = QStringLiteral("https://www.karnelo.example/files/setup.exe");
+
+void resetUpdateValues() {
+    Module_Update::UpdateInfo.reset();
+    Module_Update::AvailableVersion.clear();
+    Module_Update::UpdateMessage.clear();
+    Module_Update::UpdateCheckDone = false;
+}
+
+bool writeFile(const QString& path, const QByteArray& content, bool executable = false) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    file.close();
+    return !executable ||
+           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+// The package-address test and the hand-over to the updater.
+class TestUpdaterStart : public QObject {
+    Q_OBJECT
+private:
+    struct Fixture {
+        Fixture() : internet(platform::QtInternet::Options{platform::QtInternet::Proxy::None, 5}) {
+            t.services.internet = &internet;
+            t.settings.write(App, Section, QStringLiteral("Path"),
+                             QStringLiteral("/opt/Karnelo/Benchlight/Benchlight.exe"));
+            t.settings.write(App, Section, QStringLiteral("language"), QStringLiteral("EN"));
+            info = new FakeUpdateInfo;
+            info->available = true;
+            info->newVersion = QStringLiteral("2027.1.0.0");
+            info->packageUrl = Package;
+            Module_Update::UpdateInfo.reset(info);
+            Module_Update::AvailableVersion = info->newVersion;
+            Module_Update::UpdateMessage = QStringLiteral("Update available.");
+            Module_Update::UpdateCheckDone = true;
+        }
+        bool addUpdater(const QString& name = QStringLiteral("upd.exe")) {
+            return writeFile(t.folder.filePath(name), "#!/bin/sh\n", true);
+        }
+        TestServices t;
+        platform::QtInternet internet;
+        FakeUpdateStatusView view;
+        FakeUpdateInfo* info = nullptr;
+    };
+
+private Q_SLOTS:
+    void init() { resetUpdateValues(); }
+    void cleanup() { resetUpdateValues(); }
+
+    void urlExists_data() {
+        QTest::addColumn<QList<int>>("statuses"); // the answers in turn
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("200") << QList<int>{200} << true;
+        QTest::newRow("404") << QList<int>{404} << false;
+        QTest::newRow("500") << QList<int>{500} << false;
+        QTest::newRow("redirect to 200") << QList<int>{302, 200} << true;
+        QTest::newRow("redirect to 404") << QList<int>{301, 404} << false;
+    }
+    void urlExists() {
+        QFETCH(QList<int>, statuses);
+        QFETCH(bool, exists);
+        Fixture f;
+        LoopbackHttpServer server;
+        for (int status : statuses) {
+            LoopbackHttpServer::Answer answer{status, {}, {}};
+            if (status == 301 || status == 302)
+                answer.headers.append({"Location", server.url("/files/moved.zip").toEncoded()});
+            server.enqueue(answer);
+        }
+        // Qt may ask the redirect's target more than once; it gets the same answer each time.
+        server.defaultAnswer.status = statuses.last();
+        QString address = server.url("/files/upd/setup.zip").toString();
+        const QString given = address;
+        QCOMPARE(Module_Update::UrlExists(f.t.services, address, 2000), exists);
+        QCOMPARE(address, given);
+        QVERIFY(server.requests.size() >= statuses.size());
+        QCOMPARE(server.requests[0].path, QByteArray("/files/upd/setup.zip"));
+        for (const auto& request : server.requests)
+            QCOMPARE(request.method, QByteArray("HEAD"));
+        if (statuses.size() > 1)
+            QCOMPARE(server.requests.last().path, QByteArray("/files/moved.zip"));
+    }
+
+    void urlExistsRefusedConnection() {
+        Fixture f;
+        QString address =
+            QStringLiteral("http://127.0.0.1:%1/setup.zip").arg(LoopbackHttpServer::closedPort());
+        QVERIFY(!Module_Update::UrlExists(f.t.services, address, 2000));
+    }
+
+    void urlExistsNoAnswer() {
+        Fixture f;
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Answer silent;
+        silent.noAnswer = true;
+        server.defaultAnswer = silent;
+        QString address = server.url("/setup.zip").toString();
+        QVERIFY(!Module_Update::UrlExists(f.t.services, address, 300));
+        QCOMPARE(server.requests.size(), 1);
+    }
+
+    void urlExistsPrefixesHttp() {
+        Fixture f;
+        LoopbackHttpServer server;
+        QString address = QStringLiteral("127.0.0.1:%1/setup.zip").arg(server.port());
+        QVERIFY(Module_Update::UrlExists(f.t.services, address, 2000));
+        QCOMPARE(address, QStringLiteral("http://127.0.0.1:%1/setup.zip").arg(server.port()));
+    }
+
+    void urlExistsKeepsHttpAndHttps_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("HTTP in capitals") << "HTTP://127.0.0.1:%1/setup.zip";
+        QTest::newRow("https") << "https://127.0.0.1:%1/setup.zip";
+        QTest::newRow("Https") << "Https://127.0.0.1:%1/setup.zip";
+    }
+    void urlExistsKeepsHttpAndHttps() {
+        QFETCH(QString, address);
+        Fixture f;
+        QString given = address.arg(LoopbackHttpServer::closedPort());
+        QString tested = given;
+        QVERIFY(!Module_Update::UrlExists(f.t.services, tested, 2000));
+        QCOMPARE(tested, given);
+    }
+
+    void clickBeforeTheCheckDoesNothing() {
+        Fixture f;
+        resetUpdateValues();
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QVERIFY(f.t.messages.shown.isEmpty());
+        QVERIFY(f.t.shell.starts.isEmpty());
+        QCOMPARE(f.view.closes, 0);
+    }
+
+    void clickWithoutUpdateRepeatsTheMessage_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no update") << "No updates available";
+        QTest::newRow("no connection") << "No internet connection";
+    }
+    void clickWithoutUpdateRepeatsTheMessage() {
+        QFETCH(QString, message);
+        Fixture f;
+        Module_Update::AvailableVersion.clear();
+        Module_Update::UpdateMessage = message;
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QCOMPARE(f.t.messages.texts(), QStringList({message}));
+        QCOMPARE(f.t.messages.shown[0].icon, platform::Messages::Icon::Information);
+        QCOMPARE(f.t.messages.shown[0].buttons, platform::Messages::Buttons::Ok);
+        QCOMPARE(f.t.messages.shown[0].title, QStringLiteral("Benchlight"));
+        QVERIFY(f.t.shell.starts.isEmpty());
+        QCOMPARE(f.view.closes, 0);
+    }
+
+    void versionWithoutCheckIsNoUpdate() {
+        Fixture f;
+        QVERIFY(f.addUpdater());
+        Module_Update::UpdateCheckDone = false;
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QCOMPARE(f.t.messages.texts(), QStringList({"No updates avaible."}));
+        QVERIFY(f.t.shell.starts.isEmpty());
+    }
+
+    void handsOverAndCloses_data() {
+        QTest::addColumn<QString>("language"); // "-": no setting
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("EN") << "EN"
+                            << "2";
+        QTest::newRow("IT") << "IT"
+                            << "1";
+        QTest::newRow("it in lower case") << "it"
+                                          << "2";
+        QTest::newRow("no language setting") << "-"
+                                             << "1";
+    }
+    void handsOverAndCloses() {
+        QFETCH(QString, language);
+        QFETCH(QString, flag);
+        Fixture f;
+        if (language == QLatin1String("-"))
+            f.t.settings.values.remove(FakeSettingsStore::address(App, Section, "language"));
+        else
+            f.t.settings.write(App, Section, QStringLiteral("language"), language);
+        QVERIFY(f.addUpdater());
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QVERIFY(f.t.messages.shown.isEmpty());
+        QCOMPARE(f.t.shell.starts.size(), 1);
+        QCOMPARE(f.t.shell.starts[0].program, f.t.folder.filePath("upd.exe"));
+        QCOMPARE(f.t.shell.starts[0].arguments,
+                 QStringList({"/opt/Karnelo/Benchlight/Benchlight.exe|" + Package + "|" + flag}));
+        QCOMPARE(f.t.shell.starts[0].workingFolder, f.t.folder.path());
+        QCOMPARE(f.view.closes, 1);
+    }
+
+    void updaterFoundWhateverItsCase() {
+        Fixture f;
+        QVERIFY(f.addUpdater(QStringLiteral("UPD.EXE")));
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QCOMPARE(f.t.shell.starts.size(), 1);
+        QCOMPARE(f.t.shell.starts[0].program, f.t.folder.filePath("UPD.EXE"));
+    }
+
+    void missingUpdaterKeepsTheLauncherOpen() {
+        Fixture f;
+        QVERIFY(QDir(f.t.folder.path()).mkdir("upd.exe")); // a folder is no updater
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QCOMPARE(f.t.messages.texts(), QStringList({"File UPD.exe not found."}));
+        QCOMPARE(f.t.messages.shown[0].icon, platform::Messages::Icon::Information);
+        QVERIFY(f.t.shell.starts.isEmpty());
+        QCOMPARE(f.view.closes, 0);
+    }
+
+    void failedStartKeepsTheLauncherOpen() {
+        Fixture f;
+        QVERIFY(f.addUpdater());
+        f.t.shell.startResult = false;
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QCOMPARE(f.t.shell.starts.size(), 1);
+        QCOMPARE(f.t.messages.texts(), QStringList({"File UPD.exe could not be started."}));
+        QCOMPARE(f.view.closes, 0);
+    }
+
+    void refusedPackageAddress_data() {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("pipe") << "https://www.karnelo.example/a|b.exe" << false;
+        QTest::newRow("blank") << "https://www.karnelo.example/a b.exe" << false;
+        QTest::newRow("ftp") << "ftp://www.karnelo.example/setup.exe" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("option-like") << "--install=/tmp/x" << false;
+        QTest::newRow("address cannot be read") << Package << true;
+    }
+    void refusedPackageAddress() {
+        QFETCH(QString, package);
+        QFETCH(bool, fails);
+        Fixture f;
+        QVERIFY(f.addUpdater());
+        f.info->packageUrl = package;
+        if (fails)
+            f.info->failing = {QStringLiteral("PackageUrl")};
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QCOMPARE(f.t.messages.texts(), QStringList({"No updates avaible."}));
+        QVERIFY(f.t.shell.starts.isEmpty());
+        QCOMPARE(f.view.closes, 0);
+    }
+
+    void pipeInLauncherPathRefused() {
+        Fixture f;
+        QVERIFY(f.addUpdater());
+        f.t.settings.write(App, Section, QStringLiteral("Path"), QStringLiteral("/opt/a|b/B.exe"));
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QVERIFY(f.t.shell.starts.isEmpty());
+        QCOMPARE(f.view.closes, 0);
+    }
+
+    void mirrorOfAMinorUpgrade_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("minorFails");
+        QTest::addColumn<bool>("mirrorUsed");
+        QTest::newRow("mirror answers 200") << 200 << false << true;
+        QTest::newRow("mirror missing") << 404 << false << false;
+        QTest::newRow("mirror fails") << 500 << false << false;
+        QTest::newRow("minor flag cannot be read") << 200 << true << false;
+    }
+    void mirrorOfAMinorUpgrade() {
+        QFETCH(int, status);
+        QFETCH(bool, minorFails);
+        QFETCH(bool, mirrorUsed);
+        Fixture f;
+        LoopbackHttpServer server;
+        server.enqueue({status, {}, {}});
+        QVERIFY(f.addUpdater());
+        f.info->minor = true;
+        if (minorFails)
+            f.info->failing = {QStringLiteral("MinorUpgrade")};
+        const QString package = server.url("/files/setup.exe").toString();
+        const QString mirror = server.url("/files/upd/setup.zip").toString();
+        f.info->packageUrl = package;
+        Module_Update::StartUpdater(f.t.services, f.view);
+
+        QCOMPARE(server.requests.size(), minorFails ? 0 : 1);
+        if (!minorFails) {
+            QCOMPARE(server.requests[0].method, QByteArray("HEAD"));
+            QCOMPARE(server.requests[0].path, QByteArray("/files/upd/setup.zip"));
+        }
+        QCOMPARE(f.t.shell.starts.size(), 1);
+        QCOMPARE(f.t.shell.starts[0].arguments,
+                 QStringList({"/opt/Karnelo/Benchlight/Benchlight.exe|" +
+                              (mirrorUsed ? mirror : package) + "|2"}));
+        QCOMPARE(f.view.closes, 1);
+    }
+
+    // The real shell starts a script standing for upd.exe in a folder whose path holds a blank.
+    void updaterReceivesOneArgument() {
+        Fixture f;
+        platform::QtShell shell;
+        f.t.services.shell = &shell;
+        const QString folder = f.t.folder.filePath("Karnelo Benchlight");
+        QVERIFY(QDir().mkpath(folder));
+        f.t.services.launcherFolder = folder;
+        const QString launcher = folder + "/Benchlight.exe";
+        f.t.settings.write(App, Section, QStringLiteral("Path"), launcher);
+        f.t.settings.write(App, Section, QStringLiteral("language"), QStringLiteral("IT"));
+        QVERIFY(writeFile(folder + "/upd.exe",
+                          "#!/bin/sh\n"
+                          "out=\"$(dirname \"$0\")\"\n"
+                          "{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; pwd; } > "
+                          "\"$out/args.tmp\"\n"
+                          "mv \"$out/args.tmp\" \"$out/args.txt\"\n",
+                          true));
+
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QVERIFY(f.t.messages.shown.isEmpty());
+        QCOMPARE(f.view.closes, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "/args.txt"), 10000);
+        QFile args(folder + "/args.txt");
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, QStringList({"1", launcher + "|" + Package + "|1", folder}));
+    }
+
+    void missingUpdaterWithTheRealShell() {
+        Fixture f;
+        platform::QtShell shell;
+        f.t.services.shell = &shell;
+        Module_Update::StartUpdater(f.t.services, f.view);
+        QCOMPARE(f.t.messages.texts(), QStringList({"File UPD.exe not found."}));
+        QCOMPARE(f.view.closes, 0);
+    }
+};
+
+QTEST_MAIN(TestUpdaterStart)
+#include "tst_updaterstart.moc"

@@ -1,0 +1,190 @@
+#include "FakeUpdateInfo.h"
+#include "FakeUpdateStatusView.h"
+#include "updates/UpdateStatusCheck.h"
+
+#include <QTest>
+
+namespace {
+
+void resetUpdateValues() {
+    Module_Update::UpdateInfo.reset();
+    Module_Update::AvailableVersion.clear();
+    Module_Update::UpdateMessage.clear();
+    Module_Update::UpdateCheckDone = false;
+    Module_Update::UpdateTicks = 0;
+}
+
+// Runs the first twenty ticks, which only count.
+void countTwentyTicks(FakeUpdateStatusView& view) {
+    for (int i = 1; i <= 20; ++i)
+        QVERIFY(Module_Update::UpdateStatusTick(view));
+}
+
+// A component whose refresh lets another timer tick through, as the wait for the network does.
+class ReenteringUpdateInfo : public FakeUpdateInfo {
+public:
+    explicit ReenteringUpdateInfo(UpdateStatusView& view) : view(view) {}
+    bool Refresh() override {
+        nestedResults.append(Module_Update::UpdateStatusTick(view));
+        return FakeUpdateInfo::Refresh();
+    }
+    UpdateStatusView& view;
+    QList<bool> nestedResults;
+};
+
+const QString UpdateText =
+    QStringLiteral("Update available.\r\n2027.1.0.0\r\nClick here for upgrade.");
+
+} // namespace
+
+// The once-per-run update check driven by the main window's one-second timer.
+class TestUpdateStatus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { resetUpdateValues(); }
+    void cleanup() { resetUpdateValues(); }
+
+    void countsTwentyTicksThenChecksOnce() {
+        FakeUpdateStatusView view;
+        auto* info = new FakeUpdateInfo;
+        Module_Update::UpdateInfo.reset(info);
+
+        countTwentyTicks(view);
+        QStringList counting;
+        for (int i = 1; i <= 20; ++i)
+            counting.append(QString::number(i));
+        QCOMPARE(view.firstPaneTexts, counting);
+        QVERIFY(info->calls.isEmpty());
+        QCOMPARE(view.timerStops, 0);
+        QVERIFY(!Module_Update::UpdateCheckDone);
+
+        QVERIFY(!Module_Update::UpdateStatusTick(view));
+        QCOMPARE(view.firstPaneTexts.mid(20), QStringList({"21", ""}));
+        QCOMPARE(info->calls, QStringList({"Refresh", "UpdateAvailable", "TestConnection"}));
+        QCOMPARE(view.timerStops, 1);
+        QVERIFY(Module_Update::UpdateCheckDone);
+        QCOMPARE(Module_Update::UpdateTicks, 21);
+
+        // The timer stays stopped; a stray tick never checks a second time.
+        QVERIFY(!Module_Update::UpdateStatusTick(view));
+        QCOMPARE(info->calls.count("Refresh"), 1);
+        QCOMPARE(view.firstPaneTexts.last(), QString());
+    }
+
+    void timerIsStoppedBeforeTheWait() {
+        FakeUpdateStatusView view;
+        auto* info = new ReenteringUpdateInfo(view);
+        Module_Update::UpdateInfo.reset(info);
+        countTwentyTicks(view);
+
+        QVERIFY(!Module_Update::UpdateStatusTick(view));
+        // The tick that came during the refresh neither counted nor checked.
+        QCOMPARE(info->nestedResults, QList<bool>({false}));
+        QCOMPARE(info->calls.count("Refresh"), 1);
+        QCOMPARE(view.firstPaneTexts.mid(20), QStringList({"21", ""}));
+        QCOMPARE(view.events.indexOf("stop timer"), view.events.indexOf("pane:21") + 1);
+        QCOMPARE(Module_Update::UpdateTicks, 21);
+    }
+
+    void outcome_data() {
+        QTest::addColumn<bool>("withComponent");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QStringList>("failing");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("availableVersion");
+        QTest::addColumn<QString>("versionPaneTooltip"); // empty: version pane unchanged
+        QTest::addColumn<QString>("itemTooltip");        // empty: update item not offered
+        QTest::addColumn<QString>("warning");            // empty: warning pane unchanged
+
+        QTest::newRow("update") << true << true << true << QStringList() << UpdateText
+                                << "2027.1.0.0" << UpdateText << UpdateText << "";
+        QTest::newRow("update without connection test")
+            << true << true << false << QStringList() << UpdateText << "2027.1.0.0" << UpdateText
+            << UpdateText << "";
+        QTest::newRow("no update")
+            << true << false << true << QStringList() << "No updates available"
+            << ""
+            << ""
+            << ""
+            << "";
+        QTest::newRow("no connection")
+            << true << false << false << QStringList() << "No internet connection"
+            << ""
+            << ""
+            << ""
+            << "No internet connection";
+        QTest::newRow("refresh fails")
+            << true << true << true << QStringList({"Refresh"}) << UpdateText << "2027.1.0.0"
+            << UpdateText << UpdateText << "";
+        QTest::newRow("update question fails counts as no")
+            << true << true << true << QStringList({"UpdateAvailable"}) << "No updates available"
+            << ""
+            << ""
+            << ""
+            << "";
+        QTest::newRow("connection test fails counts as no")
+            << true << false << true << QStringList({"TestConnection"}) << "No internet connection"
+            << ""
+            << ""
+            << ""
+            << "No internet connection";
+        QTest::newRow("every operation fails")
+            << true << true << true
+            << QStringList({"Refresh", "UpdateAvailable", "NewVersion", "TestConnection"})
+            << "No internet connection"
+            << ""
+            << ""
+            << ""
+            << "No internet connection";
+        QTest::newRow("new version cannot be read")
+            << true << true << true << QStringList({"NewVersion"}) << "No updates available."
+            << ""
+            << "No updates available."
+            << "No updates available."
+            << "";
+        QTest::newRow("component not created yet")
+            << false << false << false << QStringList() << "No internet connection"
+            << ""
+            << ""
+            << ""
+            << "No internet connection";
+    }
+    void outcome() {
+        QFETCH(bool, withComponent);
+        QFETCH(bool, available);
+        QFETCH(bool, connected);
+        QFETCH(QStringList, failing);
+        QFETCH(QString, message);
+        QFETCH(QString, availableVersion);
+        QFETCH(QString, versionPaneTooltip);
+        QFETCH(QString, itemTooltip);
+        QFETCH(QString, warning);
+
+        FakeUpdateStatusView view;
+        if (withComponent) {
+            auto* info = new FakeUpdateInfo;
+            info->available = available;
+            info->connected = connected;
+            info->newVersion = QStringLiteral("2027.1.0.0");
+            info->failing = failing;
+            Module_Update::UpdateInfo.reset(info);
+        }
+        countTwentyTicks(view);
+        QVERIFY(!Module_Update::UpdateStatusTick(view));
+
+        QCOMPARE(Module_Update::UpdateMessage, message);
+        QCOMPARE(Module_Update::AvailableVersion, availableVersion);
+        QVERIFY(Module_Update::UpdateCheckDone);
+        QCOMPARE(view.versionPaneTooltip, versionPaneTooltip);
+        QCOMPARE(view.versionPaneIcon, versionPaneTooltip.isEmpty() ? 0 : 2);
+        QCOMPARE(view.updateItemTooltip, itemTooltip);
+        QCOMPARE(view.warningText, warning);
+        QCOMPARE(view.firstPaneTexts.last(), QString());
+        QCOMPARE(view.timerStops, 1);
+        QCOMPARE(view.closes, 0);
+    }
+};
+
+QTEST_MAIN(TestUpdateStatus)
+#include "tst_updatestatus.moc"
