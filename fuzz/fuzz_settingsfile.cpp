@@ -18,8 +18,8 @@ void checkRoundTrip(const platform::IniDocument& document) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     static_cast<qsizetype>(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (const std::optional<platform::IniDocument> parsed = platform::IniDocument::parse(bytes))
         checkRoundTrip(*parsed);
 
