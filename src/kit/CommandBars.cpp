@@ -62,7 +62,38 @@ void CommandBars::setClientRect(const QRect& rect) {
 }
 
 void CommandBars::paintBackground(QPainter& painter, const QRect& rect) const {
-    PaintThemeBackground(painter, rect, visualTheme);
+    PaintThemeBackground(painter, rect, colours());
+}
+
+bool CommandBars::loadStyleLibrary(const QString& libraryPath, const QString& iniName) {
+    std::optional<StyleLibrary> loaded = StyleLibrary::load(libraryPath, iniName);
+    if (!loaded)
+        return false;
+    style = std::move(loaded);
+    Q_EMIT themeChanged(visualTheme);
+    return true;
+}
+
+ThemeColours CommandBars::colours() const {
+    const ThemeColours theme = ColoursForTheme(visualTheme);
+    return style ? style->colours(theme) : theme;
+}
+
+QString CommandBars::styleSheet() const {
+    return style ? style->styleSheet(colours()) : QString();
+}
+
+void CommandBars::refreshTheme() {
+    Q_EMIT themeChanged(visualTheme);
+}
+
+bool CommandBars::loadApplicationIcon(const QString& path, int width, int height) {
+    const QPixmap picture = QIcon(path).pixmap(width, height);
+    if (picture.isNull())
+        return false;
+    appIcon = QIcon(picture);
+    Q_EMIT themeChanged(visualTheme);
+    return true;
 }
 
 void CommandBars::raiseUpdate(CommandBarControl* control) {

@@ -2,10 +2,14 @@
 
 #include "CommandBar.h"
 #include "Options.h"
+#include "StyleLibrary.h"
+#include "Theme.h"
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QRect>
+#include <optional>
 
 class QPainter;
 
@@ -53,6 +57,20 @@ public:
     // Draws the theme's background over rect.
     void paintBackground(QPainter& painter, const QRect& rect) const;
 
+    // The style library in force (the kit's global settings): once one is loaded it stays, and
+    // its colours and style sheet go over every theme.
+    bool loadStyleLibrary(const QString& libraryPath, const QString& iniName);
+    const StyleLibrary* styleLibrary() const { return style ? &*style : nullptr; }
+    // The colours the views draw with: the theme's, with the style library's over them.
+    ThemeColours colours() const;
+    // The style library's style sheet for the window, in the current colours; empty without one.
+    QString styleSheet() const;
+    // Redraws everything in the current theme and style.
+    void refreshTheme();
+    // The application icon the theme shows; a missing or unreadable file loads none.
+    bool loadApplicationIcon(const QString& path, int width, int height);
+    QIcon applicationIcon() const { return appIcon; }
+
     // Raised by views before a control is drawn, so that the program can set its state.
     void raiseUpdate(CommandBarControl* control);
     // Asks the views to draw the controls again (and so to raise update for them).
@@ -86,6 +104,8 @@ private:
     QList<CommandBar*> barList;
     StatusBar* status;
     QRect freeArea;
+    std::optional<StyleLibrary> style;
+    QIcon appIcon;
 };
 
 } // namespace kit

@@ -23,6 +23,7 @@ RibbonButton::RibbonButton(CommandBarControl* control, QWidget* parent)
     : QAbstractButton(parent), target(control) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (target && target->enabled())
             target->execute();
@@ -55,7 +56,7 @@ void RibbonButton::paintEvent(QPaintEvent*) {
         bars->raiseUpdate(target);
     if (!target)
         return;
-    const ThemeColours colours = ColoursForTheme(bars ? bars->theme() : 0);
+    const ThemeColours colours = bars ? bars->colours() : ColoursForTheme(0);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

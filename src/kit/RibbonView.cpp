@@ -52,12 +52,12 @@ void RibbonView::scheduleRebuild() {
 }
 
 void RibbonView::applyTheme() {
-    const ThemeColours c = ColoursForTheme(commandBars->theme());
+    const ThemeColours c = commandBars->colours();
     setStyleSheet(
         QStringLiteral("#RibbonView { background: %1; }"
                        "#tabRow { background: %2; }"
                        "#tabRow QToolButton { border: none; padding: 4px 14px; color: %3; }"
-                       "#tabRow QToolButton:hover { background: %4; }"
+                       "#tabRow QToolButton:hover:!checked { background: %4; }"
                        "#tabRow QToolButton:checked { color: %5; border-bottom: 3px solid %5;"
                        " font-weight: bold; }"
                        "#tabRow QToolButton::menu-indicator { image: none; width: 0; }"
@@ -72,7 +72,7 @@ void RibbonView::applyTheme() {
 void RibbonView::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(ColoursForTheme(commandBars->theme()).separator);
+    painter.setPen(commandBars->colours().separator);
     painter.drawLine(0, height() - 1, width(), height() - 1);
 }
 
@@ -139,6 +139,7 @@ void RibbonView::rebuild() {
     groupsLayout->addStretch(1);
     column->addWidget(groupsArea);
     layout()->addWidget(content);
+    content->show();
 }
 
 QWidget* RibbonView::buildGroup(RibbonGroup* group) {
@@ -149,6 +150,7 @@ QWidget* RibbonView::buildGroup(RibbonGroup* group) {
     column->setSpacing(0);
     auto* row = new QHBoxLayout;
     row->setSpacing(1);
+    row->setAlignment(Qt::AlignHCenter);
     bool first = true;
     for (CommandBarControl* control : group->controls()->all()) {
         if (control->beginGroup() && !first)

@@ -25,6 +25,7 @@ public:
 
     int toolTipStyle() const { return tipStyle; }
     void setToolTipStyle(int style) { tipStyle = style; }
+    // The view reads "MinHeight" and "PaneSpacing" (pixels) when it lays the panes out.
     Options& options() { return barOptions; }
     const Options& options() const { return barOptions; }
 

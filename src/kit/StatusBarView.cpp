@@ -34,7 +34,8 @@ void StatusBarView::rebuild() {
     row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    layout->setSpacing(model->options().value(QStringLiteral("PaneSpacing")));
+    setMinimumHeight(model->options().value(QStringLiteral("MinHeight")));
     for (int i = 0; i < model->paneCount(); ++i) {
         StatusBarPane* pane = model->pane(i);
         auto* widget = new StatusPaneWidget(pane, imageManager, row);

@@ -88,6 +88,8 @@ void StatusPaneWidget::paintEvent(QPaintEvent*) {
         fill.setAlpha(hovered ? 60 : 25);
         painter.fillRect(rect().adjusted(1, 2, -1, -2), fill);
     }
+    if (x() == 0)
+        return;
     QColor line = palette().color(QPalette::WindowText);
     line.setAlpha(50);
     painter.setPen(line);

@@ -26,8 +26,8 @@ ThemeColours ColoursForTheme(int theme) {
     }
 }
 
-void PaintThemeBackground(QPainter& painter, const QRect& rect, int theme) {
-    painter.fillRect(rect, ColoursForTheme(theme).window);
+void PaintThemeBackground(QPainter& painter, const QRect& rect, const ThemeColours& colours) {
+    painter.fillRect(rect, colours.window);
 }
 
 } // namespace kit

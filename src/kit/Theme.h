@@ -23,7 +23,7 @@ struct ThemeColours {
 };
 
 ThemeColours ColoursForTheme(int theme);
-// The theme's background over rect.
-void PaintThemeBackground(QPainter& painter, const QRect& rect, int theme);
+// The background in those colours over rect.
+void PaintThemeBackground(QPainter& painter, const QRect& rect, const ThemeColours& colours);
 
 } // namespace kit

@@ -1,0 +1,92 @@
+#include "StyleLibrary.h"
+
+#include "platform/FileNames.h"
+#include "platform/TextDecoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <array>
+#include <utility>
+
+namespace kit {
+
+namespace {
+
+// Style files are small; anything larger is no style of ours.
+constexpr qint64 MaxStyleBytes = 256 * 1024;
+
+using Member = QColor ThemeColours::*;
+const std::array<std::pair<const char*, Member>, 11> colourNames{{
+    {"Window", &ThemeColours::window},
+    {"Ribbon", &ThemeColours::ribbon},
+    {"TabRow", &ThemeColours::tabRow},
+    {"Accent", &ThemeColours::accent},
+    {"Text", &ThemeColours::text},
+    {"GroupCaption", &ThemeColours::groupCaption},
+    {"Hover", &ThemeColours::hover},
+    {"Checked", &ThemeColours::checked},
+    {"Separator", &ThemeColours::separator},
+    {"StatusBar", &ThemeColours::statusBar},
+    {"StatusText", &ThemeColours::statusText},
+}};
+
+std::optional<QString> ReadText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return platform::decodeText(file.read(MaxStyleBytes));
+}
+
+} // namespace
+
+std::optional<StyleLibrary> StyleLibrary::load(const QString& libraryPath, const QString& iniName) {
+    const std::optional<QString> sheet = ReadText(platform::findFileNoCase(libraryPath));
+    if (!sheet)
+        return std::nullopt;
+    StyleLibrary style;
+    style.library = libraryPath;
+    style.ini = iniName;
+    style.sheet = *sheet;
+    const QString iniPath = QFileInfo(libraryPath).absolutePath() + QLatin1Char('/') + iniName;
+    if (const std::optional<QString> ini = ReadText(platform::findFileNoCase(iniPath))) {
+        for (QStringView line : platform::splitLines(*ini)) {
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            if (equals <= 0)
+                continue;
+            const QColor colour = QColor::fromString(line.mid(equals + 1).trimmed());
+            if (colour.isValid())
+                style.overrides.insert(line.left(equals).trimmed().toString().toLower(), colour);
+        }
+    }
+    return style;
+}
+
+ThemeColours StyleLibrary::colours(const ThemeColours& theme) const {
+    ThemeColours result = theme;
+    for (const auto& [name, member] : colourNames) {
+        const auto found = overrides.constFind(QString::fromLatin1(name).toLower());
+        if (found != overrides.constEnd())
+            result.*member = *found;
+    }
+    return result;
+}
+
+QString StyleLibrary::styleSheet(const ThemeColours& colours) const {
+    static const QRegularExpression name(QStringLiteral("@([A-Za-z]+)"));
+    QString result;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch& match : name.globalMatch(sheet)) {
+        result += QStringView(sheet).mid(last, match.capturedStart() - last);
+        QString replacement = match.captured(0);
+        for (const auto& [colourName, member] : colourNames)
+            if (match.captured(1).compare(QLatin1String(colourName), Qt::CaseInsensitive) == 0)
+                replacement = (colours.*member).name();
+        result += replacement;
+        last = match.capturedEnd();
+    }
+    result += QStringView(sheet).mid(last);
+    return result;
+}
+
+} // namespace kit

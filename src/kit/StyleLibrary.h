@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Theme.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+namespace kit {
+
+// A style library of the kit: a text file holding a Qt style sheet whose colours are written as
+// "@Name" (Window, Ribbon, TabRow, Accent, Text, GroupCaption, Hover, Checked, Separator,
+// StatusBar, StatusText). The ini file of the same folder picks the colour variant: lines
+// "Name=#RRGGBB" give those colours; a colour it leaves out keeps the theme's.
+class StyleLibrary {
+public:
+    // No value when the library cannot be read; a missing ini file gives no colours of its own.
+    static std::optional<StyleLibrary> load(const QString& libraryPath, const QString& iniName);
+
+    QString libraryPath() const { return library; }
+    QString iniName() const { return ini; }
+    // The theme's colours with the ini file's colours over them.
+    ThemeColours colours(const ThemeColours& theme) const;
+    // The style sheet with every "@Name" replaced by its colour.
+    QString styleSheet(const ThemeColours& colours) const;
+
+private:
+    QString library;
+    QString ini;
+    QString sheet;
+    QHash<QString, QColor> overrides;
+};
+
+} // namespace kit

@@ -1,0 +1,46 @@
+#include "BoardLayout.h"
+#include "MDIForm1.h"
+#include "NewsBox.h"
+#include "SidePanel.h"
+#include "SiteLink.h"
+#include "TileBoard.h"
+#include "VisualStyle.h"
+#include "kit/ClientArea.h"
+#include "kit/CommandBars.h"
+#include "kit/WindowStyleView.h"
+#include "updates/WebAddresses.h"
+
+void MDIForm1::CreateBoard() {
+    picClient = new TileBoard(CommandBars, ClientArea);
+    // Its design caption: what shows when the string table lacks the site's text.
+    picClient->Labelsito->setText(Module_Update::UpdateSiteAddress(services));
+    new kit::WindowStyleView(CommandBars, this);
+    connect(CommandBars, &kit::CommandBars::resized, this, &MDIForm1::CommandBars_Resize);
+}
+
+void MDIForm1::CreateSidePanel() {
+    PictureSide = new SidePanel(services, ClientArea);
+    picClient->setHoverTargets({PictureSide->LabelSideTitle, PictureSide->LabelSideDescr, TxtInfo,
+                                [this](qint16 id) { HoverCommandId = id; }});
+    connect(picClient->Labelsito, &SiteLink::clicked, PictureSide, &SidePanel::Labelsito_Click);
+}
+
+void MDIForm1::LoadVisualStyle() {
+    Module_Language::LoadVisualStyle(CommandBars, GetRibbonBar(),
+                                     services.launcherFolder + QStringLiteral("/benchlight.ico"),
+                                     QString(), services.launcherFolder);
+}
+
+void MDIForm1::SetSidePanelTexts() {
+    PictureSide->SetTexts(Module_Update::WebApplicationAddress(services));
+    picClient->AutoSizeLabels();
+    CommandBars_Resize();
+}
+
+void MDIForm1::CommandBars_Resize() {
+    ::CommandBars_Resize(*CommandBars, picClient, PictureSide, picClient->Labelsito);
+}
+
+void MDIForm1::ScaricaNews() {
+    PictureSide->News->ScaricaNews();
+}

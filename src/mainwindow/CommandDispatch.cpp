@@ -1,0 +1,115 @@
+#include "MDIForm1.h"
+
+#include "ToolCatalogue.h"
+#include "kit/CommandBarControl.h"
+#include "localisation/HelpFile.h"
+#include "localisation/Module_Language.h"
+#include "platform/HelpViewer.h"
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+#include "platform/WebAddress.h"
+#include "startup/ModulePUB.h"
+#include "updates/WebAddresses.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
+    if (!control)
+        return;
+    const qint32 id = control->id();
+    if (const ToolCatalogue::Tool* tool = ToolCatalogue::FindTool(id)) {
+        StartTool(*tool);
+        return;
+    }
+    switch (id) {
+    case 40011:
+        OpenWebAddress(Module_Update::UpdateSiteAddress(services));
+        break;
+    case 4002:
+        OpenWebAddress(Module_Update::UpdateSiteAddress(services) + QStringLiteral("/Tendro"));
+        break;
+    case 4011:
+        SelezionaLingua();
+        break;
+    case 4008:
+        OpenHelpFile(Module_Language::HelpFile);
+        break;
+    case 1389:
+        if (onShowUpdateInformation)
+            onShowUpdateInformation();
+        break;
+    case 59142:
+        AttivaTry();
+        break;
+    case 4007:
+        close();
+        break;
+    case 59140:
+        SetResetTryIcon(TrayIcon1);
+        break;
+    case 59141:
+        SetResetTryIcon(TrayIcon1);
+        close();
+        break;
+    case 4003:
+        ChooseLanguageCode(QStringLiteral("IT"));
+        break;
+    case 4004:
+        ChooseLanguageCode(QStringLiteral("EN"));
+        break;
+    case 4005:
+        ChooseLanguageCode(QStringLiteral("ES"));
+        break;
+    case 4006:
+        ChooseLanguageCode(QStringLiteral("RO"));
+        break;
+    case 4009:
+        OpenHelpFile(services.launcherFolder + QStringLiteral("/Norme/Trevalda.chm"));
+        break;
+    default:
+        break;
+    }
+}
+
+// Every tool is started the same way: the balloon follows only a start that worked.
+void MDIForm1::StartTool(const ToolCatalogue::Tool& tool) {
+    if (Shell2(ToolCatalogue::ExecutablePath(services.launcherFolder, tool)))
+        AttivaTry();
+}
+
+bool MDIForm1::Shell2(const QString& F) {
+    QString message;
+    if (!ModulePUB::FileExists(F))
+        message = QStringLiteral("Path not found: ") + F;
+    else if (!services.shell || !services.shell->startProgram(F, {}, QFileInfo(F).absolutePath()))
+        message = QStringLiteral("Cannot start: ") + F;
+    else
+        return true;
+    if (services.messages)
+        services.messages->show(message, platform::Messages::Icon::None,
+                                platform::Messages::Buttons::Ok, services.appTitle);
+    return false;
+}
+
+void MDIForm1::AttivaTry() {
+    SetSistemTrayInfo(TrayIcon1, services.appTitle, Module_Language::GetText(1370, QString()), 10,
+                      1);
+}
+
+void MDIForm1::ChooseLanguageCode(const QString& code) {
+    ModulePUB::SaveSetting(services, QStringLiteral("language"), code);
+    Module_Language::SetHelpFile(services, code, QString(), QString());
+}
+
+// The site comes from a setting: only an absolute http or https address is opened.
+void MDIForm1::OpenWebAddress(const QString& address) {
+    const QUrl url(address);
+    if (services.shell && platform::isWebAddress(url))
+        services.shell->openUrl(url);
+}
+
+void MDIForm1::OpenHelpFile(const QString& path) {
+    if (!path.isEmpty() && services.helpViewer)
+        services.helpViewer->openHelpFile(path);
+}

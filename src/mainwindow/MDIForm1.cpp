@@ -1,0 +1,157 @@
+#include "MDIForm1.h"
+
+#include "ToolCatalogue.h"
+#include "kit/ClientArea.h"
+#include "kit/CommandBars.h"
+#include "kit/ImageManager.h"
+#include "kit/Pictures.h"
+#include "kit/PopupMenuPresenter.h"
+#include "kit/RibbonBar.h"
+#include "kit/RibbonView.h"
+#include "kit/StatusBar.h"
+#include "kit/StatusBarView.h"
+#include "kit/TrayIcon.h"
+#include "kit/TrayIconView.h"
+#include "localisation/FRM_Language.h"
+#include "localisation/HelpFile.h"
+#include "localisation/Module_Language.h"
+#include "localisation/TranslateForm.h"
+#include "mainwindow/MainWindowUpdateStatus.h"
+#include "startup/ModulePUB.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// The window's position is stored in twips, as the collection's programs have always done.
+QString Twips(int pixels, int dotsPerInch) {
+    const float twips = float(pixels) * 1440.0f / float(dotsPerInch > 0 ? dotsPerInch : 96);
+    return QString::number(twips);
+}
+
+} // namespace
+
+MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
+    : QMainWindow(parent), CommandBars(new kit::CommandBars(this)),
+      ImageManager1(new kit::ImageManager(this)), ClientArea(new kit::ClientArea(CommandBars)),
+      TrayIcon1(new kit::TrayIcon(this)), TxtInfo(new QLineEdit), TimerUpdate(new QTimer(this)),
+      Command1(new QPushButton(QStringLiteral("Seleziona lingua"), this)),
+      Command2(new QPushButton(QStringLiteral("Minimizza tray"), this)),
+      languageDialog(
+          [](const platform::Services& s, QWidget* owner) { ShowLanguageDialog(s, owner); }),
+      services(services) {
+    LoadIcons();
+    setWindowIcon(ImageManager1->icon(0));
+
+    TxtInfo->setFrame(false);
+    TxtInfo->setReadOnly(true);
+    Command1->hide();
+    Command2->hide();
+    connect(Command1, &QPushButton::clicked, this, &MDIForm1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &MDIForm1::Command2_Click);
+
+    setMenuWidget(new kit::RibbonView(CommandBars, this));
+    setCentralWidget(ClientArea);
+    setStatusBar(new kit::StatusBarView(CommandBars->statusBar(), ImageManager1, this));
+    new kit::PopupMenuPresenter(CommandBars, this);
+    new kit::TrayIconView(TrayIcon1, windowIcon(), this);
+
+    connect(CommandBars, &kit::CommandBars::execute, this, &MDIForm1::CommandBars_Execute);
+    connect(CommandBars, &kit::CommandBars::update, this, &MDIForm1::CommandBars_Update);
+    connect(CommandBars->statusBar(), &kit::StatusBar::paneClick, this,
+            &MDIForm1::StatusBar_PaneClick);
+    connect(TrayIcon1, &kit::TrayIcon::mouseUp, this, &MDIForm1::TrayIcon1_MouseUp);
+
+    TimerUpdate->setInterval(1000);
+    connect(TimerUpdate, &QTimer::timeout, this, [this] {
+        if (onUpdateTick)
+            onUpdateTick();
+    });
+
+    CreateBoard();
+    CreateSidePanel();
+    ConnectUpdateStatus(*this, services);
+}
+
+MDIForm1::~MDIForm1() = default;
+
+void MDIForm1::LoadIcons() {
+    const auto load = [this](qint32 id, const QString& name) {
+        ImageManager1->loadIcon(id, kit::PicturePath(name + QStringLiteral(".svg")));
+    };
+    for (const ToolCatalogue::Tool& tool : ToolCatalogue::Tools())
+        load(tool.commandId, QString::number(tool.commandId));
+    load(4011, QStringLiteral("4011"));
+    load(2, QStringLiteral("2"));
+    // Id 0 names no control: it holds the application's own icon.
+    load(0, QStringLiteral("benchlight"));
+}
+
+bool MDIForm1::Show() {
+    if (!loaded && !loadFailed)
+        Form_Load();
+    if (loadFailed)
+        return false;
+    showMaximized();
+    return true;
+}
+
+void MDIForm1::Form_Load() {
+    if (loaded || loadFailed)
+        return;
+    using namespace Module_Language;
+    CurrentLanguage = ModulePUB::GetSetting(services, QStringLiteral("language"), QString());
+    // The settings lost the code the start-up stored: ask for it, then build the window in
+    // that language instead of closing it under the user.
+    if (CurrentLanguage.isEmpty() && languageDialog)
+        languageDialog(services, this);
+    if (!LoadLanguage(services, CurrentLanguage, 3)) {
+        loadFailed = true;
+        return;
+    }
+    loaded = true;
+    TimerUpdate->start();
+    TranslateForm(this, true);
+    setWindowTitle(services.appTitle);
+    CreateRibbon();
+    CreateStatusBar();
+    TrayIcon1->setText(services.appTitle);
+    LoadVisualStyle();
+    SetSidePanelTexts();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    Form_QueryUnload();
+    event->accept();
+}
+
+void MDIForm1::Form_QueryUnload() {
+    using ModulePUB::SaveSetting;
+    if (!isMinimized()) {
+        const QRect frame = frameGeometry();
+        SaveSetting(services, QStringLiteral("MainLeft"), Twips(frame.x(), logicalDpiX()));
+        SaveSetting(services, QStringLiteral("MainTop"), Twips(frame.y(), logicalDpiY()));
+        SaveSetting(services, QStringLiteral("MainWidth"), Twips(frame.width(), logicalDpiX()));
+        SaveSetting(services, QStringLiteral("MainHeight"), Twips(frame.height(), logicalDpiY()));
+    }
+    SaveSetting(services, QStringLiteral("Path"),
+                services.launcherFolder + QStringLiteral("/Benchlight.exe"));
+    SaveSetting(services, QStringLiteral("Language"), Module_Language::CurrentLanguage);
+}
+
+void MDIForm1::SelezionaLingua() {
+    using namespace Module_Language;
+    if (languageDialog)
+        languageDialog(services, this);
+    if (LoadLanguage(services, CurrentLanguage, 3))
+        TranslateForm(this, true);
+    SetHelpFile(services, CurrentLanguage, QString(), QString());
+    close();
+}
+
+void MDIForm1::Command1_Click() {
+    SelezionaLingua();
+}

@@ -1,0 +1,168 @@
+#include "TileBoard.h"
+
+#include "BoardDesign.h"
+#include "BoardRules.h"
+#include "SiteLink.h"
+#include "Tile.h"
+#include "kit/CommandBarControl.h"
+#include "kit/CommandBars.h"
+#include "kit/Pictures.h"
+#include "localisation/Module_Language.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int PictureSize = 64;
+
+QFont DesignFont(qreal points) {
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QLabel* DesignLabel(const char* name, qint32 tag, const QRect& twips, const char* caption,
+                    QWidget* board) {
+    auto* label = new QLabel(board);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setProperty("Tag", QString::number(tag));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString::fromUtf8(caption));
+    label->setGeometry(BoardDesign::ToPixels(twips));
+    return label;
+}
+
+} // namespace
+
+TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent)
+    : QWidget(parent), Labelsito(nullptr), commandBars(bars) {
+    setObjectName(QStringLiteral("picClient"));
+    setMouseTracking(true);
+    connect(bars, &kit::CommandBars::themeChanged, this, &TileBoard::applyTheme);
+
+    for (const BoardDesign::Tile& design : BoardDesign::Tiles()) {
+        const QString picture = QString::number(design.commandId) + QStringLiteral(".svg");
+        auto* tile = new Tile(design.index, QColor::fromRgb(design.background),
+                              kit::PicturePixmap(picture, QSize(PictureSize, PictureSize)),
+                              design.pictureOffset, this);
+        tile->setObjectName(QStringLiteral("AlphaImg%1").arg(design.index));
+        tile->setProperty("Tag", QString::fromLatin1(design.tag));
+        tile->setGeometry(BoardDesign::ToPixels(design.twips));
+        connect(tile, &Tile::clicked, this, &TileBoard::AlphaImg_Click);
+        connect(tile, &Tile::entered, this, &TileBoard::AlphaImg_MouseEnter);
+        tileList.append(tile);
+    }
+    // The labels lie over the tiles; clicks and hovers go through to the tile beneath.
+    for (const BoardDesign::Tile& design : BoardDesign::Tiles()) {
+        QLabel* label = DesignLabel(design.labelName, design.labelTag, design.labelTwips,
+                                    design.labelCaption, this);
+        label->setFont(DesignFont(9.75));
+        label->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (design.labelAutoSize)
+            autoSized.append(label);
+    }
+    for (const BoardDesign::SectionTitle& design : BoardDesign::SectionTitles()) {
+        QLabel* title = DesignLabel(design.name, design.tag, design.twips, design.caption, this);
+        title->setFont(DesignFont(21.75));
+        // A move over a title is no move over the empty board.
+        title->setAttribute(Qt::WA_NoMousePropagation);
+        autoSized.append(title);
+        sectionTitles.append(title);
+    }
+
+    Labelsito = new SiteLink(this);
+    Labelsito->setProperty("Tag", QStringLiteral("1435"));
+    Labelsito->setFont(DesignFont(14.25));
+    Labelsito->setGeometry(BoardDesign::ToPixels(QRect(13875, 10650, 3000, 375)));
+    autoSized.append(Labelsito);
+    AutoSizeLabels();
+    applyTheme();
+}
+
+// The section titles stand on the theme's background, so they take the theme's text colour.
+void TileBoard::applyTheme() {
+    const QColor text = commandBars->colours().text;
+    for (QLabel* title : sectionTitles) {
+        QPalette colours = title->palette();
+        colours.setColor(QPalette::WindowText, text);
+        title->setPalette(colours);
+    }
+    update();
+}
+
+Tile* TileBoard::AlphaImg(int index) const {
+    for (Tile* tile : tileList)
+        if (tile->index() == index)
+            return tile;
+    return nullptr;
+}
+
+QLabel* TileBoard::label(const QString& name) const {
+    return findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TileBoard::AlphaImg_Click(int index) {
+    const Tile* tile = AlphaImg(index);
+    if (!tile)
+        return;
+    const QStringList parts = BoardRules::SplitTileTag(tile->property("Tag").toString());
+    if (kit::CommandBarControl* control =
+            commandBars->findControl(BoardRules::TagPartAsTextId(parts.value(0))))
+        control->execute();
+}
+
+void TileBoard::AlphaImg_MouseEnter(int index) {
+    Tile* tile = AlphaImg(index);
+    if (!tile)
+        return;
+    using Module_Language::GetText;
+    tile->setHighlight1(8);
+    const QStringList parts = BoardRules::SplitTileTag(tile->property("Tag").toString());
+    if (hover.setHoverCommandId)
+        hover.setHoverCommandId(BoardRules::TagPartAsHoverId(parts.value(0)));
+    if (hover.title) {
+        hover.title->setText(GetText(BoardRules::TagPartAsTextId(parts.value(0)), QString()));
+        hover.title->adjustSize();
+    }
+    if (hover.description)
+        hover.description->setText(GetText(BoardRules::TagPartAsTextId(parts.value(1)), QString()));
+    tile->setHighlight2(3);
+    if (hover.info && hover.title && hover.description)
+        hover.info->setText(BoardRules::InfoText(hover.title->text(), hover.description->text()));
+    // The ribbon redraws its buttons, and so asks again which one shows the mark.
+    commandBars->invalidate();
+}
+
+void TileBoard::picClient_MouseMove() {
+    for (Tile* tile : tileList) {
+        tile->setHighlight1(0);
+        tile->setHighlight2(0);
+    }
+    Labelsito->setHoverLook(false);
+}
+
+void TileBoard::AutoSizeLabels() {
+    for (QLabel* label : autoSized) {
+        if (label->wordWrap())
+            label->resize(label->width(),
+                          qMax(label->height(), label->heightForWidth(label->width())));
+        else
+            label->adjustSize();
+    }
+}
+
+void TileBoard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    commandBars->paintBackground(painter, QRect(0, 0, width(), height()));
+}
+
+void TileBoard::mouseMoveEvent(QMouseEvent* event) {
+    picClient_MouseMove();
+    event->accept();
+}

@@ -1,0 +1,88 @@
+#include "VisualStyle.h"
+
+#include "VisualStyleTable.h"
+#include "kit/CommandBars.h"
+#include "kit/RibbonBar.h"
+#include "kit/StatusBar.h"
+#include "localisation/TranslateForm.h"
+#include "platform/FileNames.h"
+#include "startup/ModulePUB.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace Module_Language {
+
+namespace {
+
+// The style file holds one short line; nothing beyond this is read.
+constexpr qint64 MaxStyleFileBytes = 4096;
+
+QString ReadStyleId(const QString& stylesFolder) {
+    const QString path = platform::findFileNoCase(stylesFolder + QStringLiteral("Style.txt"));
+    if (!ModulePUB::FileExists(path))
+        return QStringLiteral("ID_NONE");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("ID_NONE");
+    return VisualStyleTable::ReadStyleId(file.read(MaxStyleFileBytes))
+        .value_or(QStringLiteral("ID_NONE"));
+}
+
+} // namespace
+
+QString DefaultStylesFolder(const QString& launcherFolder) {
+    return QDir::cleanPath(launcherFolder + QStringLiteral("/../Styles18")) + QLatin1Char('/');
+}
+
+void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QString& iconPath,
+                     const QString& stylesFolder, const QString& launcherFolder) {
+    if (!bars)
+        return;
+    const QString folder =
+        stylesFolder.isEmpty() ? DefaultStylesFolder(launcherFolder) : stylesFolder;
+    CurrentAppearance = 0;
+    const VisualStyleTable::Row& row = VisualStyleTable::FindRow(ReadStyleId(folder));
+
+    // Without a ribbon bar there is no ribbon style to set; the rest of the row still applies.
+    if (row.ribbonStyle && ribbon)
+        ribbon->options().set(QStringLiteral("RibbonStyle"), *row.ribbonStyle);
+    const int theme = row.theme.value_or(bars->theme());
+    const QString library =
+        *row.library ? platform::findFileNoCase(folder + QLatin1String(row.library)) : QString();
+    if (row.appearance)
+        CurrentAppearance = *row.appearance;
+    if (row.system) {
+        bars->setTheme(1);
+        bars->options().set(QStringLiteral("AlwaysShowFullMenus"), 0);
+        bars->options().set(QStringLiteral("ShowExpandButtonAlways"), 0);
+        bars->recalcLayout();
+    }
+
+    if (ModulePUB::FileExists(library)) {
+        ApplyVisualStyle(bars, theme, iconPath, library, QString::fromLatin1(row.ini));
+        bars->refreshTheme();
+    } else {
+        bars->setTheme(1);
+    }
+    bars->recalcLayout();
+}
+
+void ApplyVisualStyle(kit::CommandBars* bars, int theme, const QString& iconPath,
+                      const QString& libraryPath, const QString& iniName) {
+    if (!bars)
+        return;
+    bars->options().set(QStringLiteral("FrameTheme"), 0);
+    bars->options().set(QStringLiteral("RibbonGradient"), theme != 12);
+    bars->options().set(QStringLiteral("RibbonFlat"), theme == 12);
+    bars->statusBar()->options().set(QStringLiteral("FlatPanes"), theme == 12);
+    if (!libraryPath.isEmpty())
+        bars->loadStyleLibrary(libraryPath, iniName);
+    bars->setTheme(theme);
+    bars->options().set(QStringLiteral("FrameTheme"), theme == 5 || theme == 6 || theme == 12);
+    if (theme == 12 && ModulePUB::FileExists(iconPath))
+        bars->loadApplicationIcon(iconPath, 24, 24);
+    bars->recalcLayout();
+}
+
+} // namespace Module_Language

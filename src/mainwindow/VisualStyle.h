@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace kit {
+class CommandBars;
+class RibbonBar;
+} // namespace kit
+
+// The visual style the collection's programs share: Style.txt in the styles folder names a
+// style, which chooses the command bars' theme, a style library with its colour variant and the
+// kit controls' appearance number (CurrentAppearance).
+namespace Module_Language {
+
+// The shared styles folder beside the launcher's folder, with a trailing "/".
+QString DefaultStylesFolder(const QString& launcherFolder);
+
+// Reads the style once and applies it. ribbon may be null; an empty stylesFolder means the
+// shared one beside launcherFolder. A missing, empty or unreadable Style.txt counts as ID_NONE.
+void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QString& iconPath,
+                     const QString& stylesFolder, const QString& launcherFolder);
+void ApplyVisualStyle(kit::CommandBars* bars, int theme, const QString& iconPath,
+                      const QString& libraryPath, const QString& iniName);
+
+} // namespace Module_Language

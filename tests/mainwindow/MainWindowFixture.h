@@ -1,0 +1,69 @@
+#pragma once
+
+#include "TestServices.h"
+#include "localisation/HelpFile.h"
+#include "localisation/Module_Language.h"
+#include "mainwindow/MDIForm1.h"
+#include "startup/ModulePUB.h"
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+// A launcher folder with string tables written by the test, and the main window over it with
+// a scripted language dialog.
+struct MainWindowFixture {
+    explicit MainWindowFixture(const QString& code = QStringLiteral("EN")) {
+        Module_Language::CurrentLanguage.clear();
+        Module_Language::HelpFile.clear();
+        setSetting(QStringLiteral("Path"), folder() + QStringLiteral("/Benchlight.exe"));
+        if (!code.isEmpty())
+            setSetting(QStringLiteral("language"), code);
+        QDir(folder()).mkpath(QStringLiteral("Language"));
+        writeTable(QStringLiteral("IT"), {});
+    }
+
+    QString folder() const { return test.services.launcherFolder; }
+    QString setting(const QString& key) const {
+        return test.settings.read(ModulePUB::SettingsApplication, ModulePUB::SettingsSection, key,
+                                  QStringLiteral("<none>"));
+    }
+    void setSetting(const QString& key, const QString& value) {
+        test.settings.values.insert(FakeSettingsStore::address(ModulePUB::SettingsApplication,
+                                                               ModulePUB::SettingsSection, key),
+                                    value);
+    }
+    // Writes Language/Benchlight_<code>.csv, one line per entry, CR LF line ends.
+    void writeTable(const QString& code, const QStringList& lines) {
+        QFile file(folder() + QStringLiteral("/Language/Benchlight_") + code +
+                   QStringLiteral(".csv"));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const QString& line : lines)
+            file.write(line.toUtf8() + "\r\n");
+    }
+    void touch(const QString& relativePath) {
+        const QString path = folder() + QLatin1Char('/') + relativePath;
+        QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+    }
+
+    MDIForm1& build() {
+        window = std::make_unique<MDIForm1>(test.services);
+        window->languageDialog = [this](const platform::Services& services, QWidget*) {
+            ++dialogCalls;
+            Module_Language::CurrentLanguage = dialogChoice;
+            ModulePUB::SaveSetting(services, QStringLiteral("language"), dialogChoice);
+        };
+        return *window;
+    }
+    MDIForm1& load() {
+        build().Form_Load();
+        return *window;
+    }
+
+    TestServices test;
+    std::unique_ptr<MDIForm1> window;
+    int dialogCalls = 0;
+    QString dialogChoice = QStringLiteral("EN");
+};

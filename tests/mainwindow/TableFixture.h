@@ -1,0 +1,24 @@
+#pragma once
+
+#include "TestServices.h"
+#include "localisation/Module_Language.h"
+#include "startup/ModulePUB.h"
+
+#include <QDir>
+#include <QFile>
+
+// Writes a string table for the language code into the test's launcher folder and loads it.
+inline bool LoadTestTable(TestServices& ts, const QByteArray& table,
+                          const QString& code = QStringLiteral("IT")) {
+    ts.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
+                      QStringLiteral("Path"), ts.folder.path() + QStringLiteral("/Benchlight.exe"));
+    QDir(ts.folder.path()).mkpath(QStringLiteral("Language"));
+    QFile file(ts.folder.path() + QStringLiteral("/Language/Benchlight_") + code +
+               QStringLiteral(".csv"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(table);
+    file.close();
+    Module_Language::CurrentLanguage = code;
+    return Module_Language::LoadLanguage(ts.services, code);
+}

@@ -1,0 +1,192 @@
+#include "MainWindowFixture.h"
+#include "kit/ClientArea.h"
+#include "kit/CommandBars.h"
+#include "kit/FlatEdit.h"
+#include "mainwindow/NewsBox.h"
+#include "mainwindow/SidePanel.h"
+#include "mainwindow/SiteLink.h"
+#include "mainwindow/Tile.h"
+#include "mainwindow/TileBoard.h"
+
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+void Enter(QWidget* widget) {
+    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(widget, &event);
+}
+
+const QList<qint32> Tools = {1400, 1412, 1401, 1403, 1407, 1408, 1405, 1411, 1402,
+                             1404, 1409, 1410, 1416, 1423, 1413, 1420, 1426};
+
+} // namespace
+
+// The board and the side panel inside the main window.
+class TestMainWindowBoard : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tileStartsTheSameToolAsItsRibbonButton_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<qint32>("toolId");
+        QTest::addColumn<QString>("executable");
+        QTest::newRow("tile 1") << 1 << 1412 << "qtv/qtv.exe";
+        QTest::newRow("tile 9") << 9 << 1404 << "Fel_tarvona/Fel_tarvona.exe";
+        QTest::newRow("tile 11") << 11 << 1410 << "Vostrel-Gandry/Vostrel-Gandry.exe";
+        QTest::newRow("tile 22") << 22 << 1423 << "Calvessa/Calvessa.exe";
+        QTest::newRow("tile 33") << 33 << 1426 << "Wexalind/Wexalind.exe";
+    }
+
+    void tileStartsTheSameToolAsItsRibbonButton() {
+        QFETCH(int, index);
+        QFETCH(qint32, toolId);
+        QFETCH(QString, executable);
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), {});
+        f.touch(executable);
+        MDIForm1& window = f.load();
+
+        QTest::mouseClick(window.picClient->AlphaImg(index), Qt::LeftButton);
+        window.CommandBars->findControl(toolId)->execute();
+
+        QCOMPARE(f.test.shell.starts.size(), 2);
+        QCOMPARE(f.test.shell.starts[0].program, f.folder() + QLatin1Char('/') + executable);
+        QCOMPARE(f.test.shell.starts[1].program, f.test.shell.starts[0].program);
+    }
+
+    void hoverShowsTheToolAndMarksItsButton_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<qint32>("toolId");
+        QTest::addColumn<QString>("infoText");
+        QTest::newRow("tile 5") << 5 << 1408 << "  Noskel: Earth pressure";
+        QTest::newRow("tile 10") << 10 << 1409 << "  Garvolin-Tesk: Reinforced soil";
+        QTest::newRow("tile 22") << 22 << 1423 << "  Calvessa: Hydrology";
+    }
+
+    void hoverShowsTheToolAndMarksItsButton() {
+        QFETCH(int, index);
+        QFETCH(qint32, toolId);
+        QFETCH(QString, infoText);
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"),
+                     {"1408;;;Noskel", "1150;;;Earth pressure", "1409;;;Garvolin-Tesk",
+                      "1422;;;Reinforced soil", "1423;;;Calvessa", "1424;;;Hydrology"});
+        MDIForm1& window = f.load();
+        QCOMPARE(window.HoverCommandId, qint16(0));
+
+        Enter(window.picClient->AlphaImg(index));
+
+        QCOMPARE(window.HoverCommandId, qint16(toolId));
+        QCOMPARE(window.TxtInfo->text(), infoText);
+        for (qint32 id : Tools)
+            window.CommandBars->raiseUpdate(window.CommandBars->findControl(id));
+        for (qint32 id : Tools)
+            QCOMPARE(window.CommandBars->findControl(id)->checked(), id == toolId);
+    }
+
+    void loadGivesThePanelItsTexts() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"),
+                     {"1428;;;A collection", "1429;;;More on Tendro",
+                      "1430;;;https://tendro.example/", "1432;;;What's new?",
+                      "1435;;;https://www.benchlight.example", "1414;;;Structures"});
+        MDIForm1& window = f.load();
+        SidePanel* panel = window.PictureSide;
+        QCOMPARE(panel->LabelSideTitle->text(), QStringLiteral("Benchlight"));
+        QCOMPARE(panel->LabelSideDescr->text(), QStringLiteral("A collection"));
+        QCOMPARE(panel->LabelTendro->text(), QStringLiteral("More on Tendro"));
+        QCOMPARE(panel->LabelTendro->property("Tag").toString(),
+                 QStringLiteral("https://tendro.example/"));
+        QCOMPARE(panel->FlatEditNews->text(), QStringLiteral("What's new?"));
+        QCOMPARE(window.picClient->Labelsito->text(),
+                 QStringLiteral("https://www.benchlight.example"));
+        QCOMPARE(window.picClient->label(QStringLiteral("lblstrutture"))->text(),
+                 QStringLiteral("Structures"));
+
+        QTest::mouseClick(panel->LabelTendro, Qt::LeftButton);
+        QTest::mouseClick(window.picClient->Labelsito, Qt::LeftButton);
+        QCOMPARE(f.test.shell.opened,
+                 (QList<QUrl>{QUrl(QStringLiteral("https://tendro.example/")),
+                              QUrl(QStringLiteral("https://www.benchlight.example"))}));
+    }
+
+    void tableWithoutThePanelTextsLeavesTheDefaults() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), {});
+        MDIForm1& window = f.load();
+        QCOMPARE(window.PictureSide->LabelSideDescr->text(),
+                 QStringLiteral("Raccolta software di supporto ai professionisti..."));
+        QCOMPARE(window.PictureSide->LabelTendro->text(),
+                 QStringLiteral("Altre numerose applicazioni su..."));
+        QCOMPARE(window.PictureSide->FlatEditNews->text(), QStringLiteral("Cosa di nuovo"));
+        QVERIFY(window.picClient->Labelsito->text().startsWith(u"https://"));
+    }
+
+    void resizingTheWindowLaysTheBoardOut() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), {});
+        MDIForm1& window = f.load();
+        for (const QSize size : {QSize(1400, 900), QSize(1024, 700), QSize(1800, 1000)}) {
+            window.resize(size);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_COMPARE(window.CommandBars->clientRect().size(), window.ClientArea->size());
+            const QSize free = window.ClientArea->size();
+            QCOMPARE(window.picClient->geometry(),
+                     QRect(20, 5, free.width() - 291 - 40, free.height() - 10));
+            QCOMPARE(window.PictureSide->geometry(),
+                     QRect(free.width() - 291 - 10, 5, 291, free.height() - 10));
+        }
+    }
+
+    void newsThroughTheWindow() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), {});
+        MDIForm1& window = f.load();
+        f.test.internet.connected = false;
+        QSignalSpy done(window.PictureSide->News, &NewsBox::finished);
+        QTest::mouseClick(window.PictureSide->Label3, Qt::LeftButton);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(window.PictureSide->FlatEditNews->text(),
+                 QStringLiteral("Assenza connessione internet"));
+        window.ScaricaNews();
+        QCOMPARE(done.count(), 2);
+    }
+
+    // The whole window in the demo collection's look, for the eye.
+    void screenshot() {
+        MainWindowFixture f(QStringLiteral("IT"));
+        const QString root = f.test.folder.path();
+        f.test.services.launcherFolder = root + QStringLiteral("/Benchlight");
+        QDir().mkpath(f.folder() + QStringLiteral("/Language"));
+        f.setSetting(QStringLiteral("Path"), f.folder() + QStringLiteral("/Benchlight.exe"));
+        QVERIFY(
+            QFile::copy(QStringLiteral(BENCHLIGHT_SOURCE_DIR "/data/Language/Benchlight_IT.csv"),
+                        f.folder() + QStringLiteral("/Language/Benchlight_IT.csv")));
+        const QDir shipped(QStringLiteral(BENCHLIGHT_SOURCE_DIR "/data/styles"));
+        QDir().mkpath(root + QStringLiteral("/Styles18"));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), root + QStringLiteral("/Styles18/") + name);
+
+        MDIForm1& window = f.load();
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Enter(window.picClient->AlphaImg(5));
+        QTest::qWait(50);
+        QCOMPARE(window.picClient->tiles().size(), 16);
+        QVERIFY(window.CommandBars->findControl(1408)->checked());
+
+        const QString folder = QStringLiteral(BENCHLIGHT_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        QVERIFY(window.grab().save(folder + QStringLiteral("/mainwindow-board.png")));
+    }
+};
+
+QTEST_MAIN(TestMainWindowBoard)
+#include "tst_mainwindowboard.moc"

@@ -1,0 +1,230 @@
+#include "LoopbackHttpServer.h"
+#include "TableFixture.h"
+#include "TestServices.h"
+#include "kit/FlatEdit.h"
+#include "kit/PlainText.h"
+#include "mainwindow/NewsBox.h"
+#include "mainwindow/NewsText.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+} // namespace
+
+class TestNewsBox : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestServices> ts;
+    std::unique_ptr<LoopbackHttpServer> server;
+    std::unique_ptr<kit::FlatEdit> box;
+    std::unique_ptr<NewsBox> news;
+
+    QString newsPath() const { return ts->folder.path() + QStringLiteral("/news.txt"); }
+
+    // The string table names the news address on the loopback server (or on a closed port).
+    void loadTable(const QByteArray& extra = {}, bool refused = false) {
+        const QByteArray base =
+            refused ? QByteArray("http://127.0.0.1:") +
+                          QByteArray::number(LoopbackHttpServer::closedPort()) + "/news/bl_"
+                    : server->url(QStringLiteral("/news/bl_")).toString().toLatin1();
+        QVERIFY(LoadTestTable(*ts, "1433;0;0;" + base + "\r\n" + extra));
+    }
+
+    // Clicks the news box and waits, as the window would, until the box shows the outcome.
+    void fetch() {
+        QSignalSpy done(news.get(), &NewsBox::finished);
+        news->ScaricaNews();
+        if (done.isEmpty())
+            QVERIFY(done.wait(5000));
+        QCOMPARE(done.count(), 1);
+    }
+
+private Q_SLOTS:
+    void init() {
+        ts = std::make_unique<TestServices>();
+        server = std::make_unique<LoopbackHttpServer>();
+        box = std::make_unique<kit::FlatEdit>();
+        box->setText(QStringLiteral("Cosa di nuovo"));
+        news = std::make_unique<NewsBox>(ts->services, box.get());
+        news->setTimeout(400);
+    }
+
+    void cleanup() {
+        news.reset();
+        box.reset();
+        server.reset();
+        ts.reset();
+    }
+
+    void shownLineByLine_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("scrollBars");
+        QTest::newRow("line ends")
+            << QByteArray("uno\r\ndue\ntre\rquattro") << "uno\r\ndue\r\ntre\r\nquattro\r\n"
+            << 0;
+        QTest::newRow("last line ended") << QByteArray("uno\r\n") << "uno\r\n" << 0;
+        QTest::newRow("empty") << QByteArray() << "" << 0;
+        QTest::newRow("68 characters") << QByteArray(68, 'a') << QString(68, u'a') + "\r\n" << 0;
+        QTest::newRow("69 characters") << QByteArray(69, 'a') << QString(69, u'a') + "\r\n" << 2;
+        QTest::newRow("windows-1252") << QByteArray("caff\xe8") << QStringLiteral("caffè\r\n") << 0;
+        QTest::newRow("utf-8") << QByteArray("caff\xc3\xa8") << QStringLiteral("caffè\r\n") << 0;
+        QTest::newRow("markup stays text")
+            << QByteArray("<b>x</b>") << QStringLiteral("<b>x</b>\r\n") << 0;
+    }
+
+    void shownLineByLine() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        QFETCH(int, scrollBars);
+        loadTable();
+        LoopbackHttpServer::Answer answer;
+        answer.body = body;
+        server->enqueue(answer);
+        fetch();
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(box->scrollBars(), scrollBars);
+        QCOMPARE(Contents(newsPath()), body);
+        const QString address = server->url(QStringLiteral("/news/bl_IT.txt")).toString();
+        QCOMPARE(box->toolTip(), kit::PlainToolTip(address));
+        QCOMPARE(server->requests.size(), 1);
+        QCOMPARE(server->requests.at(0).path, QByteArray("/news/bl_IT.txt"));
+    }
+
+    void failureKeepsTheEarlierNews_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("404") << 404 << false << false;
+        QTest::newRow("500") << 500 << false << false;
+        QTest::newRow("refused connection") << 200 << false << true;
+        QTest::newRow("server never answers") << 200 << true << false;
+    }
+
+    void failureKeepsTheEarlierNews() {
+        QFETCH(int, status);
+        QFETCH(bool, silent);
+        QFETCH(bool, refused);
+        loadTable({}, refused);
+        Write(newsPath(), "vecchie notizie\r\nseconda riga");
+        LoopbackHttpServer::Answer answer;
+        answer.status = status;
+        answer.body = "nuove notizie";
+        answer.noAnswer = silent;
+        server->enqueue(answer);
+
+        // The window keeps running while the download waits.
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        timer.start();
+        QSignalSpy done(news.get(), &NewsBox::finished);
+        news->ScaricaNews();
+        QVERIFY(news->isDownloading());
+        QCOMPARE(done.count(), 0);
+        QVERIFY(done.wait(5000));
+        if (silent)
+            QVERIFY(ticks >= 10);
+
+        QCOMPARE(Contents(newsPath()), QByteArray("vecchie notizie\r\nseconda riga"));
+        QCOMPARE(box->text(), QStringLiteral("vecchie notizie\r\nseconda riga\r\n"));
+        QVERIFY(box->toolTip().contains(NewsBox::FetchFailedText));
+        QVERIFY(!news->isDownloading());
+    }
+
+    void failureWithoutEarlierNews() {
+        loadTable();
+        LoopbackHttpServer::Answer answer;
+        answer.status = 404;
+        server->enqueue(answer);
+        fetch();
+        QVERIFY(!QFile::exists(newsPath()));
+        QCOMPARE(box->text(), NewsBox::FetchFailedText);
+    }
+
+    void tooLargeIsRefused() {
+        loadTable();
+        Write(newsPath(), "vecchie");
+        LoopbackHttpServer::Answer answer;
+        answer.body = QByteArray(NewsText::MaxBytes + 1, 'x');
+        server->enqueue(answer);
+        fetch();
+        QCOMPARE(Contents(newsPath()), QByteArray("vecchie"));
+        QCOMPARE(box->text(), QStringLiteral("vecchie\r\n"));
+    }
+
+    void secondClickWhileDownloadingDoesNothing() {
+        loadTable();
+        LoopbackHttpServer::Answer answer;
+        answer.body = "notizie";
+        answer.delayMs = 200;
+        server->enqueue(answer);
+        QSignalSpy done(news.get(), &NewsBox::finished);
+        news->ScaricaNews();
+        news->ScaricaNews();
+        QVERIFY(done.wait(5000));
+        QTest::qWait(100);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(server->requests.size(), 1);
+        QCOMPARE(box->text(), QStringLiteral("notizie\r\n"));
+    }
+
+    void offline_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("default text") << QByteArray() << "Assenza connessione internet";
+        QTest::newRow("table text")
+            << QByteArray("1434;0;0;Nessuna connessione\r\n") << "Nessuna connessione";
+    }
+
+    void offline() {
+        QFETCH(QByteArray, table);
+        QFETCH(QString, shown);
+        loadTable(table);
+        Write(newsPath(), "vecchie");
+        box->setToolTip(QStringLiteral("earlier address"));
+        ts->internet.connected = false;
+        fetch();
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(box->toolTip(), QStringLiteral("earlier address"));
+        QVERIFY(server->requests.isEmpty());
+        QVERIFY(ts->internet.requested.isEmpty());
+    }
+
+    void languageCodeThatIsNoNameFetchesNothing() {
+        loadTable();
+        Write(newsPath(), "vecchie");
+        Module_Language::CurrentLanguage = QStringLiteral("../x");
+        fetch();
+        QVERIFY(ts->internet.requested.isEmpty());
+        QCOMPARE(box->text(), QStringLiteral("vecchie\r\n"));
+        QCOMPARE(box->toolTip(), kit::PlainToolTip(NewsBox::FetchFailedText));
+    }
+
+    void addressThatIsNoWebAddressFetchesNothing() {
+        QVERIFY(LoadTestTable(*ts, "1433;0;0;file:///etc/\r\n"));
+        fetch();
+        QVERIFY(ts->internet.requested.isEmpty());
+        QCOMPARE(box->text(), NewsBox::FetchFailedText);
+    }
+};
+
+QTEST_MAIN(TestNewsBox)
+#include "tst_newsbox.moc"
