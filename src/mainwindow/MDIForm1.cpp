@@ -1,7 +1,9 @@
 #include "MDIForm1.h"
 
 #include "ToolCatalogue.h"
+#include "ToolTree.h"
 #include "kit/ClientArea.h"
+#include "kit/CommandBarControl.h"
 #include "kit/CommandBars.h"
 #include "kit/ImageManager.h"
 #include "kit/Pictures.h"
@@ -41,6 +43,12 @@ MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
       TimerUpdate(new QTimer(this)),
       Command1(new QPushButton(QStringLiteral("Seleziona lingua"), this)),
       Command2(new QPushButton(QStringLiteral("Minimizza tray"), this)),
+      TreeView(new ToolTree(
+          [this](qint32 id) {
+              if (kit::CommandBarControl* control = CommandBars->findControl(id))
+                  control->execute();
+          },
+          this)),
       languageDialog(
           [](const platform::Services& s, QWidget* owner) { ShowLanguageDialog(s, owner); }),
       services(services) {
@@ -80,6 +88,10 @@ MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
 }
 
 MDIForm1::~MDIForm1() = default;
+
+void MDIForm1::CreateTreview() {
+    TreeView->CreateTreview();
+}
 
 void MDIForm1::LoadIcons() {
     const auto load = [this](qint32 id, const QString& name) {

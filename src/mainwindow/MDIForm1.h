@@ -9,6 +9,7 @@
 #include <functional>
 
 class QLineEdit;
+class ToolTree;
 class QPushButton;
 class QTimer;
 class SidePanel;
@@ -103,6 +104,9 @@ public:
     // CreateSidePanel.
     TileBoard* picClient = nullptr;
     SidePanel* PictureSide = nullptr;
+    // The tool tree: hidden, and filled only by CreateTreview, which nothing calls.
+    ToolTree* TreeView;
+    void CreateTreview();
     // True while the window is hidden in the tray.
     bool InTray = false;
     // The command id of the tile the pointer entered last; 0 before the first.

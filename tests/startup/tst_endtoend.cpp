@@ -1,0 +1,180 @@
+#include "FakeHelpViewer.h"
+#include "FakeInternet.h"
+#include "FakeMessages.h"
+#include "FakeShell.h"
+#include "FakeUpdateInfo.h"
+
+#include "kit/CommandBarControl.h"
+#include "kit/CommandBars.h"
+#include "localisation/HelpFile.h"
+#include "localisation/Module_Language.h"
+#include "mainwindow/MDIForm1.h"
+#include "mainwindow/ToolTree.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/Services.h"
+#include "startup/Main.h"
+#include "startup/ModulePUB.h"
+#include "updates/Module_Update.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString App = QStringLiteral("Karnelo Benchlight");
+const QString Section = QStringLiteral("Settings");
+
+// A launcher folder holding the shipped string tables and one file per tool, and a settings
+// folder on disk, shared by the starts of one test.
+struct Collection {
+    explicit Collection(bool withLanguages = true) : settings(configFolder.path()) {
+        if (withLanguages) {
+            QDir().mkpath(folder() + "/Language");
+            const QDir shipped(QStringLiteral(BENCHLIGHT_SOURCE_DIR "/data/Language"));
+            for (const QString& name : shipped.entryList({"*.csv"}, QDir::Files))
+                QFile::copy(shipped.filePath(name), folder() + "/Language/" + name);
+        }
+        for (const char* stem : {"qtv", "Vostrel-Gandry"}) {
+            const QString toolFolder = folder() + "/" + stem;
+            QDir().mkpath(toolFolder);
+            QFile tool(toolFolder + "/" + stem + ".exe");
+            tool.open(QIODevice::WriteOnly);
+        }
+    }
+    QString folder() const { return launcherFolder.path(); }
+    // What the settings file holds now, read afresh from the disk.
+    QString stored(const QString& key) const {
+        return platform::IniSettingsStore(configFolder.path()).read(App, Section, key, "<none>");
+    }
+
+    QTemporaryDir launcherFolder;
+    QTemporaryDir configFolder;
+    platform::IniSettingsStore settings;
+};
+
+// One run of the launcher over a collection, with recording shell and message boxes.
+struct Run {
+    explicit Run(Collection& collection) {
+        Module_Language::CurrentLanguage.clear();
+        Module_Language::HelpFile.clear();
+        Module_Update::UpdateInfo.reset();
+        services.settings = &collection.settings;
+        services.internet = &internet;
+        services.shell = &shell;
+        services.messages = &messages;
+        services.helpViewer = &helpViewer;
+        services.launcherFolder = collection.folder();
+        services.endProgram = [this] { ++endProgramCalls; };
+
+        options.splashIntervalMs = 5;
+        options.showLanguageDialog = [this](const platform::Services& s) {
+            ++dialogCalls;
+            Module_Language::CurrentLanguage = QStringLiteral("EN");
+            ModulePUB::SaveSetting(s, QStringLiteral("language"), QStringLiteral("EN"));
+        };
+        options.showMainWindow = [this] {
+            ++mainWindowShows;
+            window = new MDIForm1(services);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->Show();
+        };
+        options.createUpdateInfo = [](const platform::Services&) {
+            return std::make_unique<FakeUpdateInfo>();
+        };
+    }
+    ~Run() {
+        delete window;
+        Module_Update::UpdateInfo.reset();
+    }
+
+    void start() { ModulePUB::Main(services, options); }
+    // Executes the ribbon control with that command id, as a click on it does.
+    void execute(qint32 commandId) {
+        if (kit::CommandBarControl* control = window->CommandBars->findControl(commandId))
+            control->execute();
+    }
+
+    FakeInternet internet;
+    FakeShell shell;
+    FakeMessages messages;
+    FakeHelpViewer helpViewer;
+    platform::Services services;
+    ModulePUB::StartOptions options;
+    QPointer<MDIForm1> window;
+    int dialogCalls = 0;
+    int mainWindowShows = 0;
+    int endProgramCalls = 0;
+};
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstAndSecondStart() {
+        Collection collection;
+        {
+            Run first(collection);
+            first.start();
+            QCOMPARE(first.dialogCalls, 1);
+            QCOMPARE(first.mainWindowShows, 1);
+            QVERIFY(first.window);
+            QVERIFY(first.window->isVisible());
+            QVERIFY(Module_Update::UpdateInfo);
+            QVERIFY(first.messages.shown.isEmpty());
+
+            // The window speaks English: a tool's tooltip from the English table.
+            kit::CommandBarControl* qtv = first.window->CommandBars->findControl(1412);
+            QVERIFY(qtv);
+            QCOMPARE(qtv->toolTipText(),
+                     QStringLiteral("Geotechnical program for soil classification."));
+
+            // A ribbon button starts the demo program of its tool.
+            first.execute(1412);
+            QCOMPARE(first.shell.starts.size(), 1);
+            QCOMPARE(first.shell.starts.first().program, collection.folder() + "/qtv/qtv.exe");
+
+            // So does a double click in the window's tool tree, through the same command.
+            ToolTree& tree = *first.window->TreeView;
+            first.window->CreateTreview();
+            QTreeWidgetItem* geotechnics = tree.topLevelItem(1);
+            QCOMPARE(geotechnics->text(0), QStringLiteral("Geotechnics"));
+            QTreeWidgetItem* rockTool = tree.topLevelItem(2)->child(0);
+            tree.TreeView_NodeClick(rockTool);
+            tree.TreeView_DblClick();
+            QCOMPARE(first.shell.starts.size(), 2);
+            QCOMPARE(first.shell.starts.last().program,
+                     collection.folder() + "/Vostrel-Gandry/Vostrel-Gandry.exe");
+
+            first.window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!first.window);
+        }
+        QCOMPARE(collection.stored("Path"), collection.folder() + "/Benchlight.exe");
+        QCOMPARE(collection.stored("Language"), QStringLiteral("EN"));
+        for (const char* key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+            QVERIFY2(collection.stored(key) != "<none>", key);
+
+        Run second(collection);
+        second.start();
+        QCOMPARE(second.dialogCalls, 0);
+        QCOMPARE(Module_Language::CurrentLanguage, QStringLiteral("EN"));
+        QVERIFY(second.window && second.window->isVisible());
+    }
+
+    void noLanguageFileStopsTheStart() {
+        Collection collection(false);
+        collection.settings.write(App, Section, "language", "EN");
+        Run run(collection);
+        run.start();
+        QCOMPARE(run.messages.texts(), QStringList{"Language file not found."});
+        QVERIFY(run.endProgramCalls >= 1);
+        QVERIFY(!run.window || !run.window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"

@@ -1,0 +1,214 @@
+#include "FakeUpdateInfo.h"
+#include "TestServices.h"
+
+#include "localisation/Module_Language.h"
+#include "startup/Main.h"
+#include "startup/ModulePUB.h"
+#include "updates/Module_Update.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+const QString App = QStringLiteral("Karnelo Benchlight");
+const QString Section = QStringLiteral("Settings");
+
+// The launcher's version as the build declares it, with the build number 0 in third place.
+QString expectedVersion() {
+    return QStringLiteral("%1.%2.0.%3")
+        .arg(BENCHLIGHT_VERSION_MAJOR)
+        .arg(BENCHLIGHT_VERSION_MINOR)
+        .arg(BENCHLIGHT_VERSION_REVISION);
+}
+
+// One start of the launcher with recording stand-ins for the dialog, the main window and the
+// update component.
+struct Start {
+    Start() {
+        options.splashIntervalMs = 5;
+        options.showLanguageDialog = [this](const platform::Services& services) {
+            ++dialogShown;
+            Module_Language::CurrentLanguage = dialogChoice;
+            ModulePUB::SaveSetting(services, QStringLiteral("language"), dialogChoice);
+        };
+        options.showMainWindow = [this] {
+            ++mainWindowShown;
+            updateInfoWhileMainWindowShown = Module_Update::UpdateInfo != nullptr;
+            splashRunningWhileMainWindowShown = Module_Update::SplashRunning;
+            mainWindow.show();
+        };
+        options.createUpdateInfo = [this](const platform::Services&) {
+            splashRunningAtCreation = Module_Update::SplashRunning;
+            mainWindowsBeforeCreation = mainWindowShown;
+            if (!createUpdateInfo)
+                return std::unique_ptr<UpdateInfoService>();
+            auto made = std::make_unique<FakeUpdateInfo>();
+            made->failing = failing;
+            updateInfo = made.get();
+            return std::unique_ptr<UpdateInfoService>(std::move(made));
+        };
+    }
+    ~Start() { Module_Update::UpdateInfo.reset(); }
+
+    void run() { ModulePUB::Main(ts.services, options); }
+    QString setting(const QString& key) const { return ts.settings.read(App, Section, key, "?"); }
+
+    TestServices ts;
+    ModulePUB::StartOptions options;
+    QWidget mainWindow;
+    QString dialogChoice = QStringLiteral("EN");
+    int dialogShown = 0;
+    int mainWindowShown = 0;
+    bool updateInfoWhileMainWindowShown = true;
+    bool splashRunningWhileMainWindowShown = false;
+    bool splashRunningAtCreation = true;
+    int mainWindowsBeforeCreation = -1;
+    bool createUpdateInfo = true;
+    QStringList failing;
+    FakeUpdateInfo* updateInfo = nullptr;
+};
+
+} // namespace
+
+class TestMain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        Module_Language::CurrentLanguage.clear();
+        Module_Update::ProductCode.clear();
+        Module_Update::SplashRunning = false;
+        Module_Update::UpdateInfo.reset();
+    }
+
+    void languageDialogOnlyForAnEmptyCode_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("storedCode");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("never stored") << false << QString() << true << "EN";
+        QTest::newRow("stored empty") << true << QString("") << true << "EN";
+        QTest::newRow("blanks only") << true << QString("  ") << false << "  ";
+        QTest::newRow("stored code") << true << QString("RO") << false << "RO";
+        QTest::newRow("lower case") << true << QString("it") << false << "it";
+    }
+    void languageDialogOnlyForAnEmptyCode() {
+        QFETCH(bool, stored);
+        QFETCH(QString, storedCode);
+        QFETCH(bool, dialog);
+        QFETCH(QString, language);
+        Start start;
+        if (stored)
+            start.ts.settings.write(App, Section, "language", storedCode);
+        start.run();
+        QCOMPARE(start.dialogShown, dialog ? 1 : 0);
+        QCOMPARE(Module_Language::CurrentLanguage, language);
+        QVERIFY(start.updateInfo);
+        QCOMPARE(start.updateInfo->initArguments.value(1), language);
+    }
+
+    void pathIsWrittenOnEveryStart_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("first start") << QString();
+        QTest::newRow("moved launcher") << QStringLiteral("/old/place/Benchlight.exe");
+        QTest::newRow("same place") << QStringLiteral("<folder>/Benchlight.exe");
+    }
+    void pathIsWrittenOnEveryStart() {
+        QFETCH(QString, before);
+        Start start;
+        const QString expected = start.ts.folder.path() + QStringLiteral("/Benchlight.exe");
+        start.ts.settings.write(App, Section, "language", "IT");
+        if (!before.isEmpty())
+            start.ts.settings.write(App, Section, "path",
+                                    before.replace("<folder>", start.ts.folder.path()));
+        const int writesBefore = start.ts.settings.writeCount;
+        start.run();
+        QCOMPARE(start.setting("Path"), expected);
+        // With the language stored, "Path" is the one value a start writes.
+        QCOMPARE(start.ts.settings.writeCount, writesBefore + 1);
+    }
+
+    void updateComponentComesAfterTheSplash_data() {
+        QTest::addColumn<QString>("storedSite");
+        QTest::addColumn<QString>("site");
+        QTest::newRow("default site") << QString() << "https://www.karnelo.example";
+        QTest::newRow("site setting") << "https://updates.example.org"
+                                      << "https://updates.example.org";
+    }
+    void updateComponentComesAfterTheSplash() {
+        QFETCH(QString, storedSite);
+        QFETCH(QString, site);
+        Start start;
+        start.ts.settings.write(App, Section, "language", "IT");
+        if (!storedSite.isEmpty())
+            start.ts.settings.write(App, Section, "UpdateSite", storedSite);
+        start.run();
+
+        QCOMPARE(start.mainWindowShown, 1);
+        QVERIFY(!start.updateInfoWhileMainWindowShown);
+        QVERIFY(start.splashRunningWhileMainWindowShown);
+        QVERIFY(!start.splashRunningAtCreation);
+        QCOMPARE(start.mainWindowsBeforeCreation, 1);
+        QVERIFY(!Module_Update::SplashRunning);
+
+        QVERIFY(start.updateInfo);
+        QCOMPARE(Module_Update::UpdateInfo.get(), start.updateInfo);
+        QCOMPARE(start.updateInfo->calls, QStringList({"Init", "SetVersion"}));
+        QCOMPARE(start.updateInfo->initArguments, QStringList({"26", "IT", site}));
+        QCOMPARE(start.updateInfo->version, expectedVersion());
+        QCOMPARE(Module_Update::ProductCode, QStringLiteral("26"));
+        QCOMPARE(Module_Update::SplashBuildNumber, 0);
+        QVERIFY(start.ts.messages.shown.isEmpty());
+        QCOMPARE(start.ts.endProgramCalls, 0);
+    }
+
+    void theSplashClosesAfterItsSixthTick() {
+        Start start;
+        start.ts.settings.write(App, Section, "language", "IT");
+        start.options.splashIntervalMs = 100;
+        QElapsedTimer clock;
+        clock.start();
+        start.run();
+        // Six ticks of 100 ms: not before the sixth, and not long after it.
+        QVERIFY2(clock.elapsed() >= 550, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(start.mainWindowShown, 1);
+        QVERIFY(start.mainWindow.isVisible());
+    }
+
+    void aFailingStepEndsTheProgram_data() {
+        QTest::addColumn<bool>("failWrites");
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<QStringList>("failing");
+        QTest::addColumn<int>("mainWindows");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("Path not stored") << true << true << QStringList() << 0 << QStringList();
+        QTest::newRow("component missing") << false << false << QStringList() << 1 << QStringList();
+        QTest::newRow("Init fails")
+            << false << true << QStringList{"Init"} << 1 << QStringList{"Init"};
+        QTest::newRow("SetVersion fails")
+            << false << true << QStringList{"SetVersion"} << 1 << QStringList{"Init", "SetVersion"};
+    }
+    void aFailingStepEndsTheProgram() {
+        QFETCH(bool, failWrites);
+        QFETCH(bool, created);
+        QFETCH(QStringList, failing);
+        QFETCH(int, mainWindows);
+        QFETCH(QStringList, calls);
+        Start start;
+        start.ts.settings.write(App, Section, "language", "IT");
+        start.ts.settings.failWrites = failWrites;
+        start.createUpdateInfo = created;
+        start.failing = failing;
+        start.run();
+        QCOMPARE(start.ts.messages.shown.size(), 1);
+        QCOMPARE(start.ts.messages.shown.first().buttons, platform::Messages::Buttons::Ok);
+        QCOMPARE(start.ts.endProgramCalls, 1);
+        QCOMPARE(start.mainWindowShown, mainWindows);
+        QCOMPARE(start.updateInfo ? start.updateInfo->calls : QStringList(), calls);
+    }
+};
+
+QTEST_MAIN(TestMain)
+#include "tst_main.moc"

@@ -1,0 +1,209 @@
+#include "TestServices.h"
+
+#include "startup/SplashTexts.h"
+#include "startup/frmSplash.h"
+#include "updates/Module_Update.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSvgWidget>
+#include <QTest>
+
+namespace {
+
+// A splash whose timer never fires on its own, so that a test drives the ticks itself.
+constexpr int Never = 24 * 60 * 60 * 1000;
+
+struct SplashFixture {
+    SplashFixture() {
+        Module_Update::ProductCode = QStringLiteral("26");
+        Module_Update::SplashBuildNumber = 0;
+        Module_Update::SplashRunning = true;
+    }
+    std::unique_ptr<frmSplash> make(int interval = Never) {
+        auto splash = std::make_unique<frmSplash>(
+            ts.services,
+            [this] {
+                ++mainWindowShown;
+                mainWindow.show();
+            },
+            interval);
+        splash->show();
+        return splash;
+    }
+
+    TestServices ts;
+    QWidget mainWindow;
+    int mainWindowShown = 0;
+};
+
+} // namespace
+
+class TestSplash : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void titleLine_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << "Benchlight"
+                               << "Benchlight 2018";
+        QTest::newRow("blanks around") << "  Benchlight  "
+                                       << "Benchlight 2018";
+        QTest::newRow("starts with star") << "*Benchlight"
+                                          << " 2018";
+        QTest::newRow("star after a blank") << "Benchlight *Pro edition"
+                                            << "Benchlight  2018";
+        QTest::newRow("two stars") << "Bench*light*"
+                                   << "Bench 2018";
+        QTest::newRow("empty") << ""
+                               << " 2018";
+    }
+    void titleLine() {
+        QFETCH(QString, title);
+        QFETCH(QString, line);
+        QCOMPARE(SplashTexts::TitleLine(title, 2018), line);
+    }
+
+    void identificationLine_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("product code") << "26"
+                                      << "ID:26 - V:2018.12.0.731";
+        QTest::newRow("no product code") << ""
+                                         << "";
+        QTest::newRow("code with a marker") << "%2"
+                                            << "ID:%2 - V:2018.12.0.731";
+    }
+    void identificationLine() {
+        QFETCH(QString, code);
+        QFETCH(QString, line);
+        QCOMPARE(SplashTexts::IdentificationLine(code, 2018, 12, 0, 731), line);
+    }
+
+    void loadFillsTheLines() {
+        SplashFixture fixture;
+        fixture.ts.services.appTitle = QStringLiteral("Benchlight * demo");
+        auto splash = fixture.make();
+        QCOMPARE(splash->TitleText(),
+                 QStringLiteral("Benchlight  %1").arg(BENCHLIGHT_VERSION_MAJOR));
+        QVERIFY(splash->IdentificationVisible());
+        QCOMPARE(splash->IdentificationText(), QStringLiteral("ID:26 - V:%1.%2.0.%3")
+                                                   .arg(BENCHLIGHT_VERSION_MAJOR)
+                                                   .arg(BENCHLIGHT_VERSION_MINOR)
+                                                   .arg(BENCHLIGHT_VERSION_REVISION));
+        QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(splash->findChild<QSvgWidget*>()); // the logo
+    }
+
+    void emptyProductCodeHidesTheIdentification() {
+        SplashFixture fixture;
+        Module_Update::ProductCode.clear();
+        auto splash = fixture.make();
+        QVERIFY(!splash->IdentificationVisible());
+    }
+
+    void closesOnTheSixthTick() {
+        SplashFixture fixture;
+        auto splash = fixture.make();
+        QSignalSpy closed(splash.get(), &frmSplash::closed);
+        for (int tick = 1; tick <= 5; ++tick) {
+            splash->Timer1_Timer();
+            QCOMPARE(splash->SplashElapsed(), tick * 500);
+            QVERIFY(splash->isVisible());
+            QVERIFY(Module_Update::SplashRunning);
+        }
+        QCOMPARE(closed.size(), 0);
+        splash->Timer1_Timer();
+        QCOMPARE(splash->SplashElapsed(), 3000);
+        QVERIFY(!splash->isVisible());
+        QVERIFY(!Module_Update::SplashRunning);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(fixture.mainWindowShown, 1);
+    }
+
+    void theFirstTickShowsTheMainWindowOnce() {
+        SplashFixture fixture;
+        auto splash = fixture.make();
+        QCOMPARE(fixture.mainWindowShown, 0);
+        splash->Timer1_Timer();
+        QCOMPARE(fixture.mainWindowShown, 1);
+        QVERIFY(fixture.mainWindow.isVisible());
+        splash->Timer1_Timer();
+        splash->Timer1_Timer();
+        QCOMPARE(fixture.mainWindowShown, 1);
+    }
+
+    void aMainWindowClosedByTheUserStaysClosed() {
+        SplashFixture fixture;
+        auto splash = fixture.make();
+        splash->Timer1_Timer();
+        fixture.mainWindow.close();
+        for (int tick = 2; tick <= 6; ++tick)
+            splash->Timer1_Timer();
+        QCOMPARE(fixture.mainWindowShown, 1);
+        QVERIFY(!fixture.mainWindow.isVisible());
+        QVERIFY(!Module_Update::SplashRunning);
+    }
+
+    void aClickBeforeTheFirstTickStillShowsTheMainWindow() {
+        SplashFixture fixture;
+        auto splash = fixture.make();
+        QSignalSpy closed(splash.get(), &frmSplash::closed);
+        QTest::mouseClick(splash.get(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(fixture.mainWindowShown, 1);
+        QVERIFY(fixture.mainWindow.isVisible());
+        QVERIFY(!splash->isVisible());
+        QVERIFY(!Module_Update::SplashRunning);
+        QCOMPARE(closed.size(), 1);
+    }
+
+    void aClickOnALabelClosesTheSplash() {
+        SplashFixture fixture;
+        auto splash = fixture.make();
+        splash->Timer1_Timer();
+        QLabel* title = nullptr;
+        for (QLabel* label : splash->findChildren<QLabel*>())
+            if (label->text() == splash->TitleText())
+                title = label;
+        QVERIFY(title);
+        QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!splash->isVisible());
+        QVERIFY(!Module_Update::SplashRunning);
+        QCOMPARE(fixture.mainWindowShown, 1);
+    }
+
+    void anyCloseClearsTheFlagOnce() {
+        SplashFixture fixture;
+        auto splash = fixture.make();
+        QSignalSpy closed(splash.get(), &frmSplash::closed);
+        splash->close();
+        splash->close();
+        QVERIFY(!Module_Update::SplashRunning);
+        QCOMPARE(closed.size(), 1);
+    }
+
+    void itsOwnTimerRunsTheTicks() {
+        SplashFixture fixture;
+        auto splash = fixture.make(10);
+        QSignalSpy closed(splash.get(), &frmSplash::closed);
+        QVERIFY(closed.wait(2000));
+        QCOMPARE(splash->SplashElapsed(), 3000);
+        QCOMPARE(fixture.mainWindowShown, 1);
+    }
+
+    void aFailingMainWindowIsReportedAndTheTicksGoOn() {
+        SplashFixture fixture;
+        frmSplash splash(
+            fixture.ts.services, [] { throw std::runtime_error("no window"); }, Never);
+        splash.show();
+        splash.Timer1_Timer();
+        QCOMPARE(fixture.ts.messages.texts(), QStringList{"no window"});
+        QCOMPARE(fixture.ts.messages.shown.first().icon, platform::Messages::Icon::None);
+        QCOMPARE(fixture.ts.messages.shown.first().title, fixture.ts.services.appTitle);
+        QCOMPARE(splash.SplashElapsed(), 500);
+    }
+};
+
+QTEST_MAIN(TestSplash)
+#include "tst_splash.moc"
