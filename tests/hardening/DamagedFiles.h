@@ -19,7 +19,7 @@ inline QByteArray binary(qint64 size, quint32 seed = 26) {
     return bytes;
 }
 
-// Writes bytes to path, or fails the test.
+// Writes bytes to path; false when that failed.
 inline bool write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

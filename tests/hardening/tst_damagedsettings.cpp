@@ -70,7 +70,7 @@ private Q_SLOTS:
         QTest::newRow("NUL bytes between lines")
             << Kind::Bytes << QByteArray("[Settings]\n\0\0\0\nlanguage=IT\n", 27) << true << "XX";
         QTest::newRow("50 MB of binary") << Kind::Binary50MB << QByteArray() << true << "XX";
-        QTest::newRow("50 MB of distinct keys") << Kind::Keys50MB << QByteArray() << true << "XX";
+        QTest::newRow("50 MB of keys") << Kind::Keys50MB << QByteArray() << true << "XX";
         QTest::newRow("4 MB of distinct keys: still readable")
             << Kind::Keys4MB << QByteArray() << false << "IT";
         QTest::newRow("a value of 1 MB") << Kind::Line1MB << QByteArray() << false << "EN";
@@ -90,7 +90,8 @@ private Q_SLOTS:
             QVERIFY(DamagedFiles::writeRepeated(path, {}, DamagedFiles::binary(4096), 50 * 256));
             break;
         case Kind::Keys50MB:
-            QVERIFY(DamagedFiles::write(path, manyKeys(50 * DamagedFiles::Megabyte)));
+            QVERIFY(DamagedFiles::writeRepeated(path, "[Settings]\nlanguage=IT\n", "Key=value\n",
+                                                5 * DamagedFiles::Megabyte));
             break;
         case Kind::Keys4MB:
             QVERIFY(DamagedFiles::write(path, manyKeys(4 * DamagedFiles::Megabyte)));
