@@ -2,19 +2,24 @@
 #include "LoopbackHttpServer.h"
 #include "TestServices.h"
 #include "about/ClassCheck.h"
+#include "kit/FlatEdit.h"
+#include "localisation/Module_Language.h"
+#include "mainwindow/NewsBox.h"
+#include "mainwindow/NewsText.h"
 #include "startup/ModulePUB.h"
 #include "updates/UpdateInfoComponent.h"
 #include "updates/UpdaterStart.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
 // Every request the launcher makes, each with the short time-out its code lets a test set.
-enum class Request { News, Manifest, ConnectionTest, PackageHead, ProgramData };
+enum class Request { News, NewsBox, Manifest, ConnectionTest, PackageHead, ProgramData };
 enum class Fault { Silent, Trickle, EndlessBody, RedirectLoop, RedirectToFile, RedirectToFtp };
 
 constexpr int TimeoutMs = 600;
@@ -59,6 +64,28 @@ bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& ser
     case Request::News:
         return ModulePUB::DownloadFile(t.services, site + QStringLiteral("/news/IT.txt"),
                                        t.folder.path() + QStringLiteral("/news.txt"), TimeoutMs);
+    case Request::NewsBox: {
+        // The news address comes from the string table; the box downloads in the background.
+        t.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
+                         QStringLiteral("Path"),
+                         t.folder.path() + QStringLiteral("/Benchlight.exe"));
+        QDir(t.folder.path()).mkdir(QStringLiteral("Language"));
+        if (!DamagedFiles::write(t.folder.path() + QStringLiteral("/Language/Benchlight_IT.csv"),
+                                 "1433;0;0;" + site.toUtf8() + "/news/bl_\r\n"))
+            return true;
+        Module_Language::CurrentLanguage = QStringLiteral("IT");
+        if (!Module_Language::LoadLanguage(t.services, QStringLiteral("IT")))
+            return true;
+        kit::FlatEdit box;
+        NewsBox news(t.services, &box);
+        news.setTimeout(TimeoutMs);
+        QSignalSpy done(&news, &NewsBox::finished);
+        news.ScaricaNews();
+        if (done.isEmpty() && !done.wait(TimeoutMs + SlackMs))
+            return true;
+        return box.text() != NewsText::JoinLines(OldNews) ||
+               !box.toolTip().contains(NewsBox::FetchFailedText);
+    }
     case Request::Manifest: {
         UpdateInfoComponent component(t.services, {TimeoutMs, TimeoutMs});
         if (!component.Init(QStringLiteral("26"), QStringLiteral("IT"), site))
@@ -104,11 +131,9 @@ private Q_SLOTS:
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<bool>("success");
         const std::pair<Request, const char*> requests[] = {
-            {Request::News, "news"},
-            {Request::Manifest, "manifest"},
-            {Request::ConnectionTest, "connection test"},
-            {Request::PackageHead, "package HEAD"},
-            {Request::ProgramData, "program-data SOAP"},
+            {Request::News, "news download"},       {Request::NewsBox, "news box"},
+            {Request::Manifest, "manifest"},        {Request::ConnectionTest, "connection test"},
+            {Request::PackageHead, "package HEAD"}, {Request::ProgramData, "program-data SOAP"},
         };
         const std::pair<Fault, const char*> faults[] = {
             {Fault::Silent, "never answers"},
