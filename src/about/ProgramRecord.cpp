@@ -1,6 +1,7 @@
 #include "about/ProgramRecord.h"
 
 #include "about/VersionNumbers.h"
+#include "about/XmlElementText.h"
 
 #include <QXmlStreamReader>
 #include <optional>
@@ -62,21 +63,26 @@ std::optional<ProgramRecord> complete(const PendingRecord& p) {
 } // namespace
 
 QList<ProgramRecord> ReadProgramRecords(const QString& document) {
-    QXmlStreamReader reader(document);
+    // No document type declaration anywhere, not even inside an element (the reader takes one
+    // there too): it could only bring entities in.
     // Prefixed names are kept whole, so "a:ID" is no field of ours.
+    QXmlStreamReader scan(document);
+    scan.setNamespaceProcessing(false);
+    while (!scan.atEnd())
+        if (scan.readNext() == QXmlStreamReader::DTD)
+            return {};
+    QXmlStreamReader reader(document);
     reader.setNamespaceProcessing(false);
     QList<ProgramRecord> records;
-    // No document type declaration: it could only bring entities in.
-    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement)
-        if (reader.tokenType() == QXmlStreamReader::DTD)
-            return {};
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
     if (!reader.isStartElement())
         return {};
     while (reader.readNextStartElement()) {
         PendingRecord pending;
         while (reader.readNextStartElement()) {
             const QString name = reader.qualifiedName().toString();
-            setField(pending, name, reader.readElementText(QXmlStreamReader::IncludeChildElements));
+            setField(pending, name, ReadElementText(reader));
         }
         if (const auto record = complete(pending))
             records.append(*record);

@@ -1,5 +1,7 @@
 #include "about/SoapReply.h"
 
+#include "about/XmlElementText.h"
+
 #include <QXmlStreamReader>
 
 namespace ProgramData {
@@ -14,9 +16,9 @@ QString readFault(QXmlStreamReader& reader) {
     QString description;
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("faultcode"))
-            code = reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            code = ReadElementText(reader).trimmed();
         else if (reader.name() == QLatin1String("faultstring"))
-            description = reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            description = ReadElementText(reader).trimmed();
         else
             reader.skipCurrentElement();
     }

@@ -39,7 +39,8 @@ QString Twips(int pixels, int dotsPerInch) {
 MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
     : QMainWindow(parent), CommandBars(new kit::CommandBars(this)),
       ImageManager1(new kit::ImageManager(this)), ClientArea(new kit::ClientArea(CommandBars)),
-      TrayIcon1(new kit::TrayIcon(this)), TxtInfo(new QLineEdit), TimerUpdate(new QTimer(this)),
+      TrayIcon1(new kit::TrayIcon(this)), TxtInfo(new QLineEdit(this)),
+      TimerUpdate(new QTimer(this)),
       Command1(new QPushButton(QStringLiteral("Seleziona lingua"), this)),
       Command2(new QPushButton(QStringLiteral("Minimizza tray"), this)),
       TreeView(new ToolTree(
@@ -54,6 +55,8 @@ MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
     LoadIcons();
     setWindowIcon(ImageManager1->icon(0));
 
+    // Owned by the window until the status bar's first pane takes it in; hidden until then.
+    TxtInfo->hide();
     TxtInfo->setFrame(false);
     TxtInfo->setReadOnly(true);
     Command1->hide();

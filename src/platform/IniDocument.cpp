@@ -2,6 +2,8 @@
 
 #include "platform/TextDecoding.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace platform {
@@ -34,6 +36,17 @@ QString escaped(const QString& text, bool isName) {
             out += c;
     }
     return out;
+}
+
+// Only blanks and tabs around a line or a name are layout: the writer escapes every other
+// character that must survive at a name's ends.
+QStringView trimBlanks(QStringView text) {
+    auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
 }
 
 bool isHexDigit(QChar c) {
@@ -78,35 +91,43 @@ std::optional<IniDocument> IniDocument::parse(const QByteArray& bytes) {
     if (utf8.hasError())
         return std::nullopt;
     IniDocument document;
-    Section* current = nullptr;
+    // The names seen so far, case-folded, so that a file of many keys reads in linear time.
+    QHash<QString, std::size_t> sectionAt;
+    std::vector<QSet<QString>> keysIn;
+    std::size_t current = 0;
     for (const QStringView rawLine : splitLines(text)) {
-        const QStringView line = rawLine.trimmed();
+        const QStringView line = trimBlanks(rawLine);
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
             line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
             if (!line.endsWith(QLatin1Char(']')))
                 return std::nullopt;
-            const auto name = unescaped(line.sliced(1, line.size() - 2).trimmed());
+            const auto name = unescaped(trimBlanks(line.sliced(1, line.size() - 2)));
             if (!name)
                 return std::nullopt;
-            current = document.findSection(*name);
-            if (!current)
-                current = &document.sections.emplace_back(Section{*name, {}});
+            const QString folded = name->toCaseFolded();
+            auto found = sectionAt.constFind(folded);
+            if (found == sectionAt.constEnd()) {
+                found = sectionAt.insert(folded, document.sections.size());
+                document.sections.push_back(Section{*name, {}});
+                keysIn.emplace_back();
+            }
+            current = *found;
             continue;
         }
         const qsizetype equals = rawLine.indexOf(QLatin1Char('='));
-        if (equals < 0 || !current)
+        if (equals < 0 || document.sections.empty())
             return std::nullopt;
-        const auto key = unescaped(rawLine.first(equals).trimmed());
+        const auto key = unescaped(trimBlanks(rawLine.first(equals)));
         const auto value = unescaped(rawLine.sliced(equals + 1));
         if (!key || !value)
             return std::nullopt;
-        bool known = false;
-        for (const auto& entry : current->entries)
-            known |= entry.first.compare(*key, Qt::CaseInsensitive) == 0;
-        if (!known)
-            current->entries.emplace_back(*key, *value);
+        const QString folded = key->toCaseFolded();
+        if (keysIn[current].contains(folded))
+            continue;
+        keysIn[current].insert(folded);
+        document.sections[current].entries.emplace_back(*key, *value);
     }
     return document;
 }

@@ -14,6 +14,10 @@ namespace {
 
 enum class LoadState { Loaded, Unreadable };
 
+// Far beyond what the launcher and its updater ever store: a larger file is damage, read no
+// further, so that no file can hold up the start or fill the memory.
+constexpr qint64 MaxFileSize = 8 * 1024 * 1024;
+
 // Moves a damaged file out of the way under a name no other file has; false when it stays.
 bool keepAside(const QString& path) {
     for (int n = 1; n < 1000; ++n) {
@@ -34,6 +38,10 @@ LoadState load(const QString& path, IniDocument& document) {
         return LoadState::Loaded;
     if (!file.open(QIODevice::ReadOnly))
         return LoadState::Unreadable;
+    if (file.size() > MaxFileSize) {
+        file.close();
+        return keepAside(path) ? LoadState::Loaded : LoadState::Unreadable;
+    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return LoadState::Unreadable;

@@ -6,8 +6,8 @@ namespace platform {
 
 // The settings store on disk: one INI file per application name in one folder, the section and
 // key inside it. Every read looks at the file as it is now; every write replaces the file as a
-// whole, atomically. A file that cannot be parsed is renamed aside (never overwritten) and the
-// values start from their defaults.
+// whole, atomically. A file that cannot be parsed, or is larger than 8 MB, is renamed aside
+// (never overwritten) and the values start from their defaults.
 class IniSettingsStore : public SettingsStore {
 public:
     explicit IniSettingsStore(QString folder);
