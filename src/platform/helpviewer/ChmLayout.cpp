@@ -36,12 +36,10 @@ public:
         const quint64 size = quint64(m_bytes.size());
         return offset <= size && length <= size - offset;
     }
-    quint32 u32(quint64 offset) const {
-        return qFromLittleEndian<quint32>(m_bytes.constData() + offset);
-    }
-    quint64 u64(quint64 offset) const {
-        return qFromLittleEndian<quint64>(m_bytes.constData() + offset);
-    }
+    // Callers check has() first; reading byte by byte keeps the compiler from seeing a read past
+    // the one-byte buffer of an empty array.
+    quint32 u32(quint64 offset) const { return quint32(little(offset, 4)); }
+    quint64 u64(quint64 offset) const { return little(offset, 8); }
     bool tag(quint64 offset, const char* fourBytes) const {
         return has(offset, 4) && m_bytes.mid(qsizetype(offset), 4) == fourBytes;
     }
@@ -51,6 +49,13 @@ public:
     }
 
 private:
+    quint64 little(quint64 offset, int width) const {
+        quint64 value = 0;
+        for (int i = width - 1; i >= 0; --i)
+            value = (value << 8) | byte(offset + quint64(i));
+        return value;
+    }
+
     const QByteArray& m_bytes;
 };
 
