@@ -1,18 +1,11 @@
+#include "DemoLauncher.h"
 #include "mainwindow/MDIForm1.h"
-#include "platform/IniSettingsStore.h"
-#include "platform/QtInternet.h"
-#include "platform/QtMessages.h"
-#include "platform/QtShell.h"
-#include "platform/Services.h"
 #include "startup/Main.h"
-#include "startup/ModulePUB.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -26,34 +19,6 @@ namespace {
 
 const char* const StartChild = "--start-launcher";
 const char* const StartFloorChild = "--start-floor";
-
-// The demo collection the build lays out beside the benchmarks: its string tables.
-QString demoLauncherFolder() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../demo/Benchlight"));
-}
-
-// The launcher's services around a temporary settings folder, the language already chosen.
-struct LauncherServices {
-    LauncherServices() : settings(settingsFolder.path()) {
-        services.settings = &settings;
-        services.internet = &internet;
-        services.shell = &shell;
-        services.messages = &messages;
-        services.launcherFolder = demoLauncherFolder();
-        services.endProgram = [] { std::_Exit(3); };
-        ModulePUB::SaveSetting(services, QStringLiteral("language"), QStringLiteral("EN"));
-        ModulePUB::SaveSetting(services, QStringLiteral("Path"),
-                               services.launcherFolder + QStringLiteral("/Benchlight.exe"));
-    }
-
-    QTemporaryDir settingsFolder;
-    platform::IniSettingsStore settings;
-    platform::QtInternet internet;
-    platform::QtShell shell;
-    platform::QtMessages messages;
-    platform::Services services;
-};
 
 // Processor time this process has used so far, in seconds, and its peak resident size in MB.
 void reportUsage() {
@@ -100,9 +65,7 @@ struct ChildUsage {
 
 ChildUsage runChild(const char* mode) {
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(environment);
+    child.setProcessEnvironment(offscreenEnvironment());
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
     ChildUsage usage;
     if (!child.waitForFinished(60000) || child.exitCode() != 0)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/IniSettingsStore.h"
+#include "platform/QtInternet.h"
+#include "platform/QtMessages.h"
+#include "platform/QtShell.h"
+#include "platform/Services.h"
+#include "startup/ModulePUB.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+// What the benchmarks that start the launcher share: the demo collection the build lays out beside
+// them, and the launcher's services around a temporary settings folder.
+
+// The launcher's folder in the demo collection: its executable and string tables.
+inline QString demoLauncherFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../demo/Benchlight"));
+}
+
+// The environment a measured child process runs in: this one, without a screen.
+inline QProcessEnvironment offscreenEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+// The launcher's services around a temporary settings folder, the language already chosen.
+struct LauncherServices {
+    LauncherServices() : settings(settingsFolder.path()) {
+        services.settings = &settings;
+        services.internet = &internet;
+        services.shell = &shell;
+        services.messages = &messages;
+        services.launcherFolder = demoLauncherFolder();
+        services.endProgram = [] { std::_Exit(3); };
+        ModulePUB::SaveSetting(services, QStringLiteral("language"), QStringLiteral("EN"));
+        ModulePUB::SaveSetting(services, QStringLiteral("Path"),
+                               services.launcherFolder + QStringLiteral("/Benchlight.exe"));
+    }
+
+    QTemporaryDir settingsFolder;
+    platform::IniSettingsStore settings;
+    platform::QtInternet internet;
+    platform::QtShell shell;
+    platform::QtMessages messages;
+    platform::Services services;
+};
