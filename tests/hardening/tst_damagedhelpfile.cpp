@@ -27,7 +27,10 @@ QByteArray withU32(QByteArray bytes, qsizetype at, quint32 value) {
 
 // Where the file header says the directory starts.
 qsizetype directory(const QByteArray& bytes) {
-    return qsizetype(qFromLittleEndian<quint64>(bytes.constData() + 72));
+    quint64 value = 0;
+    for (int i = 7; i >= 0; --i)
+        value = (value << 8) | uchar(bytes.at(72 + i));
+    return qsizetype(value);
 }
 
 } // namespace
