@@ -1,12 +1,15 @@
 #include "FakeUpdateInfo.h"
 #include "TestServices.h"
 
+#include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "startup/Main.h"
 #include "startup/ModulePUB.h"
 #include "updates/Module_Update.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <QWidget>
 
@@ -80,6 +83,7 @@ private Q_SLOTS:
         Module_Update::ProductCode.clear();
         Module_Update::SplashRunning = false;
         Module_Update::UpdateInfo.reset();
+        Module_Language::HelpFile.clear();
     }
 
     void languageDialogOnlyForAnEmptyCode_data() {
@@ -127,6 +131,52 @@ private Q_SLOTS:
         QCOMPARE(start.setting("Path"), expected);
         // With the language stored, "Path" is the one value a start writes.
         QCOMPARE(start.ts.settings.writeCount, writesBefore + 1);
+    }
+
+    void pathOfALauncherInTheRootFolder() {
+        Start start;
+        start.ts.services.launcherFolder = QStringLiteral("/");
+        start.ts.settings.write(App, Section, "language", "IT");
+        start.run();
+        QCOMPARE(start.setting("Path"), QStringLiteral("//Benchlight.exe"));
+    }
+
+    void helpFileOfTheRunsLanguage_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("storedCode");
+        QTest::addColumn<QString>("dialogChoice");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("helpFile");
+        QTest::newRow("stored code")
+            << true << "EN"
+            << "" << QStringList{"Benchlight_EN.chm"} << "Benchlight_EN.chm";
+        QTest::newRow("dialog's choice")
+            << false << ""
+            << "EN" << QStringList{"Benchlight_IT.chm", "Benchlight_EN.chm"} << "Benchlight_EN.chm";
+        QTest::newRow("lower-case code")
+            << true << "it"
+            << "" << QStringList{"Benchlight_IT.chm"} << "Benchlight_IT.chm";
+        QTest::newRow("no fallback language") << true << "RO"
+                                              << "" << QStringList{"Benchlight_IT.chm"} << "";
+    }
+    void helpFileOfTheRunsLanguage() {
+        QFETCH(bool, stored);
+        QFETCH(QString, storedCode);
+        QFETCH(QString, dialogChoice);
+        QFETCH(QStringList, files);
+        QFETCH(QString, helpFile);
+        Start start;
+        if (stored)
+            start.ts.settings.write(App, Section, "language", storedCode);
+        start.dialogChoice = dialogChoice;
+        const QString help = start.ts.folder.path() + QStringLiteral("/Help/");
+        QVERIFY(QDir().mkpath(help));
+        for (const QString& name : files) {
+            QFile file(help + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        start.run();
+        QCOMPARE(Module_Language::HelpFile, helpFile.isEmpty() ? QString() : help + helpFile);
     }
 
     void updateComponentComesAfterTheSplash_data() {
