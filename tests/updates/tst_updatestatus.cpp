@@ -32,6 +32,17 @@ public:
     QList<bool> nestedResults;
 };
 
+// A component whose new-version text can be read only on some of the calls.
+class FlakyNewVersionInfo : public FakeUpdateInfo {
+public:
+    std::optional<QString> NewVersion() override {
+        const auto version = FakeUpdateInfo::NewVersion();
+        return ++newVersionCalls == failingCall ? std::nullopt : version;
+    }
+    int failingCall = 0;
+    int newVersionCalls = 0;
+};
+
 const QString UpdateText =
     QStringLiteral("Update available.\r\n2027.1.0.0\r\nClick here for upgrade.");
 
@@ -183,6 +194,39 @@ private Q_SLOTS:
         QCOMPARE(view.firstPaneTexts.last(), QString());
         QCOMPARE(view.timerStops, 1);
         QCOMPARE(view.closes, 0);
+    }
+
+    void oneNewVersionOfTwoFails_data() {
+        QTest::addColumn<int>("failingCall");
+        QTest::addColumn<QString>("availableVersion");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("first fails: the version stays as it was")
+            << 1 << "2026.1.0.0" << UpdateText;
+        QTest::newRow("second fails: the plain message") << 2 << "2027.1.0.0"
+                                                         << "No updates available.";
+    }
+    void oneNewVersionOfTwoFails() {
+        QFETCH(int, failingCall);
+        QFETCH(QString, availableVersion);
+        QFETCH(QString, message);
+        FakeUpdateStatusView view;
+        auto* info = new FlakyNewVersionInfo;
+        info->available = true;
+        info->newVersion = QStringLiteral("2027.1.0.0");
+        info->failingCall = failingCall;
+        Module_Update::UpdateInfo.reset(info);
+        Module_Update::AvailableVersion = QStringLiteral("2026.1.0.0");
+        countTwentyTicks(view);
+        QVERIFY(!Module_Update::UpdateStatusTick(view));
+
+        QCOMPARE(info->newVersionCalls, 2);
+        QCOMPARE(Module_Update::AvailableVersion, availableVersion);
+        QCOMPARE(Module_Update::UpdateMessage, message);
+        QCOMPARE(view.versionPaneTooltip, message);
+        QCOMPARE(view.versionPaneIcon, 2);
+        QCOMPARE(view.updateItemTooltip, message);
+        QCOMPARE(view.warningText, QString());
+        QVERIFY(Module_Update::UpdateCheckDone);
     }
 };
 
