@@ -1,6 +1,7 @@
 #include "NewsBox.h"
 
 #include "NewsText.h"
+#include "TableAddress.h"
 #include "kit/FlatEdit.h"
 #include "kit/PlainText.h"
 #include "localisation/Module_Language.h"
@@ -31,7 +32,7 @@ void NewsBox::ScaricaNews() {
         return;
     using Module_Language::GetText;
     const QString address =
-        NewsText::NewsAddress(GetText(1433, QString()), Module_Language::CurrentLanguage);
+        NewsText::NewsAddress(TableAddress(1433, QString()), Module_Language::CurrentLanguage);
     if (!services.internet || !services.internet->isConnected()) {
         FlatEditNews->setText(GetText(1434, QStringLiteral("Assenza connessione internet")));
         Q_EMIT finished();

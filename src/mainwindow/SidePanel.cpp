@@ -2,6 +2,7 @@
 
 #include "BoardDesign.h"
 #include "NewsBox.h"
+#include "TableAddress.h"
 #include "kit/FlatEdit.h"
 #include "localisation/Module_Language.h"
 #include "platform/Services.h"
@@ -104,7 +105,7 @@ void SidePanel::SetTexts(const QString& webApplicationSite) {
     LabelSideDescr->setText(
         GetText(1428, QStringLiteral("Raccolta software di supporto ai professionisti...")));
     LabelTendro->setText(GetText(1429, QStringLiteral("Altre numerose applicazioni su...")));
-    LabelTendro->setProperty("Tag", GetText(1430, webApplicationSite));
+    LabelTendro->setProperty("Tag", TableAddress(1430, webApplicationSite));
     FlatEditNews->setText(GetText(1432, QStringLiteral("Cosa di nuovo")));
     AutoSizeLabels();
 }
@@ -124,7 +125,7 @@ void SidePanel::Label3_Click() {
 }
 
 void SidePanel::Labelsito_Click() {
-    OpenAddress(Module_Language::GetText(1435, QString()));
+    OpenAddress(TableAddress(1435, QString()));
 }
 
 // Only an absolute http or https address is handed to the browser; anything else read from the

@@ -3,7 +3,9 @@
 #include "kit/RibbonView.h"
 #include "kit/StatusBar.h"
 #include "kit/TrayIcon.h"
+#include "mainwindow/TileBoard.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,6 +115,26 @@ private Q_SLOTS:
         QCOMPARE(f.dialogCalls, 1);
         QVERIFY(!window.isVisible());
         QCOMPARE(f.setting(QStringLiteral("Language")), QStringLiteral("EN"));
+    }
+
+    // The chosen table translates the window and the chosen language's help file becomes the
+    // application's, before the window closes.
+    void languageChangeTranslatesAndChoosesTheHelpFile() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), Table);
+        f.writeTable(QStringLiteral("RO"), {QStringLiteral("1412;;;Clasificarea terenurilor")});
+        f.touch(QStringLiteral("Help/Benchlight_RO.chm"));
+        MDIForm1& window = f.build();
+        QVERIFY(window.Show());
+        QCOMPARE(window.picClient->label(QStringLiteral("Label4"))->text(),
+                 QStringLiteral("Classificazione delle terre"));
+        f.dialogChoice = QStringLiteral("RO");
+        window.SelezionaLingua();
+        QCOMPARE(window.picClient->label(QStringLiteral("Label4"))->text(),
+                 QStringLiteral("Clasificarea terenurilor"));
+        QCOMPARE(Module_Language::HelpFile, f.folder() + QStringLiteral("/Help/Benchlight_RO.chm"));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(f.setting(QStringLiteral("Language")), QStringLiteral("RO"));
     }
 
     void statusBarPanes() {

@@ -1,7 +1,9 @@
+#include "LoopbackHttpServer.h"
 #include "MainWindowFixture.h"
 #include "kit/ClientArea.h"
 #include "kit/CommandBars.h"
 #include "kit/FlatEdit.h"
+#include "localisation/TranslateForm.h"
 #include "mainwindow/NewsBox.h"
 #include "mainwindow/SidePanel.h"
 #include "mainwindow/SiteLink.h"
@@ -156,6 +158,71 @@ private Q_SLOTS:
                  QStringLiteral("Assenza connessione internet"));
         window.ScaricaNews();
         QCOMPARE(done.count(), 2);
+    }
+
+    // Id-display mode shows the ids in front of the texts, but the addresses opened and fetched
+    // stay as the table holds them.
+    void addressesInIdDisplayMode() {
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Answer answer;
+        answer.body = "notizie";
+        server.enqueue(answer);
+        MainWindowFixture f;
+        f.writeTable(
+            QStringLiteral("EN"),
+            {QStringLiteral("1;100;;ids on"), QStringLiteral("1429;;;More applications"),
+             QStringLiteral("1430;;;https://apps.karnelo.example/Tendro/"),
+             QStringLiteral("1433;;;") + server.url(QStringLiteral("/news/bl_")).toString(),
+             QStringLiteral("1435;;;https://www.karnelo.example/")});
+        MDIForm1& window = f.load();
+        SidePanel* panel = window.PictureSide;
+        QCOMPARE(panel->LabelTendro->text(), QStringLiteral("1429-More applications"));
+        QCOMPARE(panel->LabelTendro->property("Tag").toString(),
+                 QStringLiteral("https://apps.karnelo.example/Tendro/"));
+        QCOMPARE(window.picClient->Labelsito->text(),
+                 QStringLiteral("1435-https://www.karnelo.example/"));
+
+        QTest::mouseClick(panel->LabelTendro, Qt::LeftButton);
+        QTest::mouseClick(window.picClient->Labelsito, Qt::LeftButton);
+        QCOMPARE(f.test.shell.opened,
+                 (QList<QUrl>{QUrl(QStringLiteral("https://apps.karnelo.example/Tendro/")),
+                              QUrl(QStringLiteral("https://www.karnelo.example/"))}));
+
+        QSignalSpy done(panel->News, &NewsBox::finished);
+        window.ScaricaNews();
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(server.requests.at(0).path, QByteArray("/news/bl_EN.txt"));
+        QCOMPARE(panel->FlatEditNews->text(), QStringLiteral("notizie\r\n"));
+    }
+
+    // The first translation runs before the style is read, so the news box starts with
+    // appearance 0; the style's number reaches it only through a language change.
+    void newsBoxTakesTheStyleAppearanceOnlyAtALanguageChange() {
+        MainWindowFixture f;
+        const QString root = f.test.folder.path();
+        f.test.services.launcherFolder = root + QStringLiteral("/Benchlight");
+        QDir().mkpath(f.folder() + QStringLiteral("/Language"));
+        f.setSetting(QStringLiteral("Path"), f.folder() + QStringLiteral("/Benchlight.exe"));
+        f.writeTable(QStringLiteral("IT"), {});
+        const QString styles = root + QStringLiteral("/Styles18/");
+        QDir().mkpath(styles);
+        const QString shipped = QStringLiteral(BENCHLIGHT_SOURCE_DIR "/data/styles/");
+        for (const char* name : {"Office2013.dll", "Office2013White.ini"})
+            QVERIFY(QFile::copy(shipped + QLatin1String(name), styles + QLatin1String(name)));
+        QFile style(styles + QStringLiteral("Style.txt"));
+        QVERIFY(style.open(QIODevice::WriteOnly));
+        style.write("ID_OPTIONS_STYLEOFFICE2013\r\n");
+        style.close();
+
+        // Its value when the program starts; earlier tests of this run may have changed it.
+        Module_Language::CurrentAppearance = 0;
+        MDIForm1& window = f.load();
+        QCOMPARE(Module_Language::CurrentAppearance, 12);
+        QCOMPARE(window.PictureSide->FlatEditNews->appearance(), 0);
+        window.SelezionaLingua();
+        QCOMPARE(window.PictureSide->FlatEditNews->appearance(), 12);
+        Module_Language::CurrentAppearance = 0;
     }
 
     // The whole window in the demo collection's look, for the eye.
