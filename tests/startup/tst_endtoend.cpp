@@ -50,7 +50,9 @@ struct Collection {
         return platform::IniSettingsStore(configFolder.path()).read(App, Section, key, "<none>");
     }
 
-    QTemporaryDir launcherFolder;
+    // Inside a private parent, so the styles folder beside it is never another run's.
+    QTemporaryDir parentFolder;
+    QTemporaryDir launcherFolder{parentFolder.path() + QStringLiteral("/Benchlight-XXXXXX")};
     QTemporaryDir configFolder;
     platform::IniSettingsStore settings;
 };

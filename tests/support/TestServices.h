@@ -27,7 +27,10 @@ struct TestServices {
         services.endProgram = [this] { ++endProgramCalls; };
     }
 
-    QTemporaryDir folder;
+    // The launcher folder lies inside a private parent, so that what a test looks for beside it
+    // (the shared styles folder "../Styles18") is never another run's.
+    QTemporaryDir parentFolder;
+    QTemporaryDir folder{parentFolder.path() + QStringLiteral("/Benchlight-XXXXXX")};
     FakeSettingsStore settings;
     FakeInternet internet;
     FakeShell shell;
