@@ -1,18 +1,13 @@
 #include "NewsText.h"
 
+#include "localisation/Module_Language.h"
+#include "platform/TextDecoding.h"
 #include "platform/WebAddress.h"
 
 namespace NewsText {
 
-static bool isSafeLanguageCode(const QString& code) {
-    for (const QChar c : code)
-        if (!c.isLetterOrNumber() && c != QLatin1Char(' '))
-            return false;
-    return true;
-}
-
 QString NewsAddress(const QString& base, const QString& languageCode) {
-    if (!isSafeLanguageCode(languageCode))
+    if (!Module_Language::IsSafeLanguageCode(languageCode))
         return {};
     const QString address = base + languageCode + QStringLiteral(".txt");
     return platform::isWebAddress(address) ? address : QString();
@@ -21,18 +16,9 @@ QString NewsAddress(const QString& base, const QString& languageCode) {
 QString JoinLines(const QString& text) {
     QString joined;
     joined.reserve(text.size() + text.size() / 16 + 2);
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
-            ++end;
-        joined += QStringView(text).mid(start, end - start);
+    for (const QStringView line : platform::splitLines(text)) {
+        joined += line;
         joined += QStringLiteral("\r\n");
-        if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n &&
-            text[end + 1] == QLatin1Char('\n'))
-            ++end;
-        start = end + 1;
     }
     return joined;
 }

@@ -3,6 +3,7 @@
 #include "ChmHelpFile.h"
 
 #include "platform/Shell.h"
+#include "platform/WebAddress.h"
 
 namespace platform {
 
@@ -46,8 +47,7 @@ void HelpBrowser::followLink(const QUrl& link) {
             setSource(target, QTextDocument::HtmlResource);
         return;
     }
-    const QString scheme = target.scheme().toLower();
-    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && m_shell)
+    if (isWebAddress(target) && m_shell)
         m_shell->openUrl(target);
 }
 
