@@ -39,12 +39,17 @@ QString decodeText(const QByteArray& bytes) {
     // nothing.
     while (true) {
         qsizetype end = 0;
-        while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n')
-            ++end;
+        bool ascii = true;
+        for (; end < rest.size() && rest[end] != '\r' && rest[end] != '\n'; ++end)
+            ascii = ascii && static_cast<unsigned char>(rest[end]) < 0x80;
         const QByteArrayView line = rest.first(end);
-        utf8.resetState();
-        const QString decoded = utf8.decode(line);
-        text += utf8.hasError() ? decodeWindows1252(line) : decoded;
+        if (ascii) {
+            text += QLatin1StringView(line.data(), line.size());
+        } else {
+            utf8.resetState();
+            const QString decoded = utf8.decode(line);
+            text += utf8.hasError() ? decodeWindows1252(line) : decoded;
+        }
         if (end == rest.size())
             break;
         text += QLatin1Char(rest[end]);
