@@ -32,9 +32,16 @@ int LocalFileWriter::create(const QString& target, QString& temporary) {
     const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0)
         return lastError();
+    // The temporary file is made private; the file it replaces keeps the permissions it had, and
+    // a new one gets those any new file of the user gets.
     struct stat existing {};
-    if (::stat(targetName.constData(), &existing) == 0)
+    if (::stat(targetName.constData(), &existing) == 0) {
         ::fchmod(descriptor, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(descriptor, 0666 & ~mask);
+    }
     file = ::fdopen(descriptor, "wb");
     if (!file) {
         const int error = lastError();
