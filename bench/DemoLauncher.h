@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/ModulePUB.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/QtInternet.h"
 #include "platform/QtMessages.h"
 #include "platform/QtShell.h"
 #include "platform/Services.h"
-#include "startup/ModulePUB.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
+#include "core/ModulePUB.h"
 #include "localisation/Module_Language.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/Services.h"
-#include "startup/ModulePUB.h"
 
 #include <QDir>
 #include <QFile>

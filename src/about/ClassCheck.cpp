@@ -3,9 +3,9 @@
 #include "about/SoapEnvelope.h"
 #include "about/SoapReply.h"
 #include "about/UpdateDecision.h"
+#include "core/ModulePUB.h"
 #include "platform/Internet.h"
 #include "platform/Services.h"
-#include "startup/ModulePUB.h"
 
 #include <algorithm>
 

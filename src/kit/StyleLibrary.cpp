@@ -1,6 +1,6 @@
 #include "StyleLibrary.h"
 
-#include "platform/FileNames.h"
+#include "core/FileNames.h"
 #include "platform/TextDecoding.h"
 
 #include <QFile>

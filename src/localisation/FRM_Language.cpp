@@ -2,12 +2,12 @@
 
 #include "LanguageList.h"
 #include "Module_Language.h"
+#include "core/ModulePUB.h"
 #include "kit/ComboBox.h"
 #include "kit/Label.h"
 #include "kit/Pictures.h"
 #include "kit/PushButton.h"
 #include "platform/Services.h"
-#include "startup/ModulePUB.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
 #include "HelpFile.h"
 
+#include "core/FileNames.h"
+#include "core/ModulePUB.h"
 #include "localisation/Module_Language.h"
-#include "platform/FileNames.h"
 #include "platform/Services.h"
-#include "startup/ModulePUB.h"
 
 namespace Module_Language {
 

@@ -1,6 +1,6 @@
 #include "LanguageList.h"
 
-#include "platform/FileNames.h"
+#include "core/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>

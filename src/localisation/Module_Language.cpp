@@ -1,11 +1,11 @@
 #include "localisation/Module_Language.h"
 
+#include "core/FileNames.h"
+#include "core/ModulePUB.h"
 #include "localisation/StringTableFile.h"
 #include "localisation/TextIndex.h"
-#include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
-#include "startup/ModulePUB.h"
 
 #include <QFile>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "localisation/StringTableFile.h"
 
+#include "core/ModulePUB.h"
 #include "platform/TextDecoding.h"
-#include "startup/ModulePUB.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "TagTextId.h"
 
-#include "startup/ModulePUB.h"
+#include "core/ModulePUB.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "BoardRules.h"
 
-#include "startup/ModulePUB.h"
+#include "core/ModulePUB.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,7 @@
 #include "MDIForm1.h"
 
 #include "ToolCatalogue.h"
+#include "core/ModulePUB.h"
 #include "kit/CommandBarControl.h"
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
@@ -8,7 +9,6 @@
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "platform/WebAddress.h"
-#include "startup/ModulePUB.h"
 #include "updates/WebAddresses.h"
 
 #include <QFileInfo>

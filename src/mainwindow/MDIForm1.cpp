@@ -2,6 +2,7 @@
 
 #include "ToolCatalogue.h"
 #include "ToolTree.h"
+#include "core/ModulePUB.h"
 #include "kit/ClientArea.h"
 #include "kit/CommandBarControl.h"
 #include "kit/CommandBars.h"
@@ -19,7 +20,6 @@
 #include "localisation/Module_Language.h"
 #include "localisation/TranslateForm.h"
 #include "mainwindow/MainWindowUpdateStatus.h"
-#include "startup/ModulePUB.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

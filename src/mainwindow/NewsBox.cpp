@@ -2,13 +2,13 @@
 
 #include "NewsText.h"
 #include "TableAddress.h"
+#include "core/ModulePUB.h"
 #include "kit/FlatEdit.h"
 #include "kit/PlainText.h"
 #include "localisation/Module_Language.h"
 #include "platform/Internet.h"
 #include "platform/Services.h"
 #include "platform/TextDecoding.h"
-#include "startup/ModulePUB.h"
 
 #include <QFile>
 #include <QUrl>

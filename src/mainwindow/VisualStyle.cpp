@@ -1,12 +1,12 @@
 #include "VisualStyle.h"
 
 #include "VisualStyleTable.h"
+#include "core/FileNames.h"
+#include "core/ModulePUB.h"
 #include "kit/CommandBars.h"
 #include "kit/RibbonBar.h"
 #include "kit/StatusBar.h"
 #include "localisation/TranslateForm.h"
-#include "platform/FileNames.h"
-#include "startup/ModulePUB.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "Main.h"
 
+#include "core/ModulePUB.h"
 #include "localisation/FRM_Language.h"
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
-#include "startup/ModulePUB.h"
 #include "startup/frmSplash.h"
 #include "updates/Module_Update.h"
 #include "updates/UpdateInfoComponent.h"

@@ -1,10 +1,10 @@
 #include "updates/BrowserChooser.h"
 
+#include "core/ModulePUB.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 #include "platform/WebAddress.h"
-#include "startup/ModulePUB.h"
 
 #include <QStandardPaths>
 

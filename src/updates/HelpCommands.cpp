@@ -1,10 +1,10 @@
 #include "updates/HelpCommands.h"
 
+#include "core/ModulePUB.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/WebAddress.h"
-#include "startup/ModulePUB.h"
 #include "updates/BrowserChooser.h"
 #include "updates/Module_Update.h"
 #include "updates/UpdaterStart.h"

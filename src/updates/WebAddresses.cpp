@@ -1,6 +1,6 @@
 #include "updates/WebAddresses.h"
 
-#include "startup/ModulePUB.h"
+#include "core/ModulePUB.h"
 
 namespace Module_Update {
 

@@ -1,10 +1,10 @@
 #include "DamagedFiles.h"
 #include "TestServices.h"
+#include "core/ModulePUB.h"
 #include "localisation/Module_Language.h"
 #include "mainwindow/NewsText.h"
 #include "mainwindow/VisualStyleTable.h"
 #include "platform/TextDecoding.h"
-#include "startup/ModulePUB.h"
 
 #include <QDir>
 #include <QElapsedTimer>

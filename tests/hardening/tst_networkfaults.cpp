@@ -2,11 +2,11 @@
 #include "LoopbackHttpServer.h"
 #include "TestServices.h"
 #include "about/ClassCheck.h"
+#include "core/ModulePUB.h"
 #include "kit/FlatEdit.h"
 #include "localisation/Module_Language.h"
 #include "mainwindow/NewsBox.h"
 #include "mainwindow/NewsText.h"
-#include "startup/ModulePUB.h"
 #include "updates/UpdateInfoComponent.h"
 #include "updates/UpdaterStart.h"
 

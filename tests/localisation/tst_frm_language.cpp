@@ -1,11 +1,11 @@
 #include "TestServices.h"
+#include "core/ModulePUB.h"
 #include "kit/ComboBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "localisation/FRM_Language.h"
 #include "localisation/LanguageList.h"
 #include "localisation/Module_Language.h"
-#include "startup/ModulePUB.h"
 
 #include <QApplication>
 #include <QDir>

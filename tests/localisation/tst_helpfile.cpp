@@ -1,5 +1,5 @@
+#include "core/ModulePUB.h"
 #include "localisation/HelpFile.h"
-#include "startup/ModulePUB.h"
 
 #include "TestServices.h"
 

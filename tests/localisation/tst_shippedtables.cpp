@@ -1,5 +1,5 @@
+#include "core/ModulePUB.h"
 #include "localisation/Module_Language.h"
-#include "startup/ModulePUB.h"
 
 #include "TestServices.h"
 

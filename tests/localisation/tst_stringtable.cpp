@@ -1,7 +1,7 @@
 #include "TestServices.h"
+#include "core/ModulePUB.h"
 #include "localisation/Module_Language.h"
 #include "localisation/StringTableFile.h"
-#include "startup/ModulePUB.h"
 
 #include <QDir>
 #include <QFile>

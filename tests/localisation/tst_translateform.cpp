@@ -1,4 +1,5 @@
 #include "TestServices.h"
+#include "core/ModulePUB.h"
 #include "kit/CheckBox.h"
 #include "kit/ComboBox.h"
 #include "kit/FlatEdit.h"
@@ -11,7 +12,6 @@
 #include "localisation/Module_Language.h"
 #include "localisation/TagTextId.h"
 #include "localisation/TranslateForm.h"
-#include "startup/ModulePUB.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "TestServices.h"
+#include "core/ModulePUB.h"
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "mainwindow/MDIForm1.h"
-#include "startup/ModulePUB.h"
 
 #include <QDir>
 #include <QFile>

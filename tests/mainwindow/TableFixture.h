@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TestServices.h"
+#include "core/ModulePUB.h"
 #include "localisation/Module_Language.h"
-#include "startup/ModulePUB.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "FakeShell.h"
 #include "FakeUpdateInfo.h"
 
+#include "core/ModulePUB.h"
 #include "kit/CommandBarControl.h"
 #include "kit/CommandBars.h"
 #include "localisation/HelpFile.h"
@@ -13,7 +14,6 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/Services.h"
 #include "startup/Main.h"
-#include "startup/ModulePUB.h"
 #include "updates/Module_Update.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 #include "FakeUpdateInfo.h"
 #include "TestServices.h"
 
+#include "core/ModulePUB.h"
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "platform/IniSettingsStore.h"
 #include "startup/Main.h"
-#include "startup/ModulePUB.h"
 #include "updates/Module_Update.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "LoopbackHttpServer.h"
 #include "TestServices.h"
-#include "startup/ModulePUB.h"
+#include "core/ModulePUB.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "startup/ModulePUB.h"
+#include "core/ModulePUB.h"
 
 #include "platform/Internet.h"
 #include "platform/Services.h"

@@ -1,5 +1,5 @@
 #include "TestServices.h"
-#include "startup/ModulePUB.h"
+#include "core/ModulePUB.h"
 
 #include <QDir>
 #include <QFile>
