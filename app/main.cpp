@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     };
 
     QPointer<MDIForm1> mainWindow;
-    ModulePUB::StartOptions options;
+    Startup::StartOptions options;
     options.showMainWindow = [&] {
         auto* window = new MDIForm1(services);
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
         mainWindow = window;
         window->Show();
     };
-    ModulePUB::Main(services, options);
+    Startup::Main(services, options);
 
     // A splash closed before it showed anything, or a main window closed during the splash,
     // leaves nothing to run for.

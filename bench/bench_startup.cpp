@@ -35,12 +35,12 @@ int runLauncherStart(int argc, char* argv[]) {
     QApplication app(argc, argv);
     LauncherServices launcher;
     std::unique_ptr<MDIForm1> mainWindow;
-    ModulePUB::StartOptions options;
+    Startup::StartOptions options;
     options.showMainWindow = [&] {
         mainWindow = std::make_unique<MDIForm1>(launcher.services);
         mainWindow->Show();
     };
-    ModulePUB::Main(launcher.services, options);
+    Startup::Main(launcher.services, options);
     reportUsage();
     return mainWindow && mainWindow->isVisible() ? 0 : 1;
 }

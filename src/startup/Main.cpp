@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
+#include "startup/StartupState.h"
 #include "startup/frmSplash.h"
 #include "updates/Module_Update.h"
 #include "updates/UpdateInfoComponent.h"
@@ -16,7 +17,7 @@
 
 #include <QEventLoop>
 
-namespace ModulePUB {
+namespace Startup {
 
 namespace {
 
@@ -31,31 +32,32 @@ void failStart(const platform::Services& services, const QString& what) {
 // Shows the splash and sleeps in an event loop until it has closed; the splash's timer builds the
 // main window meanwhile.
 void showSplashAndWait(const platform::Services& services, const StartOptions& options) {
-    Module_Update::SplashRunning = true;
+    SplashRunning = true;
     frmSplash splash(services, options.showMainWindow, options.splashIntervalMs);
     QEventLoop wait;
     QObject::connect(&splash, &frmSplash::closed, &wait, &QEventLoop::quit);
     splash.show();
-    if (Module_Update::SplashRunning)
+    if (SplashRunning)
         wait.exec();
 }
 
 } // namespace
 
 void Main(const platform::Services& services, const StartOptions& options) {
-    Module_Update::SplashBuildNumber = 0;
-    Module_Update::ProductCode = QStringLiteral("26");
+    SplashBuildNumber = 0;
+    ProductCode = QStringLiteral("26");
 
     // A path stored the same already is not written again, so a start on a full disk goes on.
-    if (!SaveSetting(services, QStringLiteral("Path"),
-                     services.launcherFolder + QStringLiteral("/Benchlight.exe"))) {
+    if (!ModulePUB::SaveSetting(services, QStringLiteral("Path"),
+                                services.launcherFolder + QStringLiteral("/Benchlight.exe"))) {
         const platform::SettingsFailure failure = services.settings->lastFailure();
         failStart(services, QStringLiteral("the setting \"Path\" could not be stored in %1: %2.")
                                 .arg(failure.file, failure.reason));
         return;
     }
 
-    Module_Language::CurrentLanguage = GetSetting(services, QStringLiteral("language"), QString());
+    Module_Language::CurrentLanguage =
+        ModulePUB::GetSetting(services, QStringLiteral("language"), QString());
     // Only a code that was never chosen asks; a code of blanks is a choice, however odd.
     if (Module_Language::CurrentLanguage.isEmpty()) {
         if (options.showLanguageDialog)
@@ -76,8 +78,7 @@ void Main(const platform::Services& services, const StartOptions& options) {
         return;
     }
     const QString site = Module_Update::UpdateSiteAddress(services);
-    if (!Module_Update::UpdateInfo->Init(Module_Update::ProductCode,
-                                         Module_Language::CurrentLanguage, site)) {
+    if (!Module_Update::UpdateInfo->Init(ProductCode, Module_Language::CurrentLanguage, site)) {
         failStart(services, QStringLiteral("the update component could not be initialised."));
         return;
     }
@@ -87,4 +88,4 @@ void Main(const platform::Services& services, const StartOptions& options) {
     }
 }
 
-} // namespace ModulePUB
+} // namespace Startup

@@ -10,7 +10,7 @@ namespace platform {
 struct Services;
 }
 
-namespace ModulePUB {
+namespace Startup {
 
 // What the start-up procedure calls outside its own module; tests replace any of them.
 struct StartOptions {
@@ -30,4 +30,4 @@ struct StartOptions {
 // update component. A failing step shows a message and ends the program via endProgram.
 void Main(const platform::Services& services, const StartOptions& options);
 
-} // namespace ModulePUB
+} // namespace Startup

@@ -5,7 +5,7 @@
 #include "platform/Services.h"
 #include "startup/SplashSweep.h"
 #include "startup/SplashTexts.h"
-#include "updates/Module_Update.h"
+#include "startup/StartupState.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -97,8 +97,8 @@ bool frmSplash::IdentificationVisible() const {
 void frmSplash::Form_Load() {
     Label6->setText(SplashTexts::TitleLine(services.appTitle, BENCHLIGHT_VERSION_MAJOR));
     const QString identification = SplashTexts::IdentificationLine(
-        Module_Update::ProductCode, BENCHLIGHT_VERSION_MAJOR, BENCHLIGHT_VERSION_MINOR,
-        Module_Update::SplashBuildNumber, BENCHLIGHT_VERSION_REVISION);
+        Startup::ProductCode, BENCHLIGHT_VERSION_MAJOR, BENCHLIGHT_VERSION_MINOR,
+        Startup::SplashBuildNumber, BENCHLIGHT_VERSION_REVISION);
     LabelCodiceArt->setText(identification);
     LabelCodiceArt->setHidden(identification.isEmpty());
 }
@@ -140,6 +140,6 @@ void frmSplash::closeEvent(QCloseEvent* event) {
         return;
     hasClosed = true;
     Timer1.stop();
-    Module_Update::SplashRunning = false;
+    Startup::SplashRunning = false;
     Q_EMIT closed();
 }

@@ -3,6 +3,7 @@
 #include "FakeMessages.h"
 #include "FakeShell.h"
 #include "FakeUpdateInfo.h"
+#include "startup/StartupState.h"
 
 #include "core/ModulePUB.h"
 #include "kit/CommandBarControl.h"
@@ -92,7 +93,7 @@ struct Run {
         Module_Update::UpdateInfo.reset();
     }
 
-    void start() { ModulePUB::Main(services, options); }
+    void start() { Startup::Main(services, options); }
     // Executes the ribbon control with that command id, as a click on it does.
     void execute(qint32 commandId) {
         if (kit::CommandBarControl* control = window->CommandBars->findControl(commandId))
@@ -104,7 +105,7 @@ struct Run {
     FakeMessages messages;
     FakeHelpViewer helpViewer;
     platform::Services services;
-    ModulePUB::StartOptions options;
+    Startup::StartOptions options;
     QPointer<MDIForm1> window;
     int dialogCalls = 0;
     int mainWindowShows = 0;

@@ -1,6 +1,7 @@
 #include "FailingFileWriter.h"
 #include "FakeUpdateInfo.h"
 #include "TestServices.h"
+#include "startup/StartupState.h"
 
 #include "core/ModulePUB.h"
 #include "localisation/HelpFile.h"
@@ -47,11 +48,11 @@ struct Start {
         options.showMainWindow = [this] {
             ++mainWindowShown;
             updateInfoWhileMainWindowShown = Module_Update::UpdateInfo != nullptr;
-            splashRunningWhileMainWindowShown = Module_Update::SplashRunning;
+            splashRunningWhileMainWindowShown = Startup::SplashRunning;
             mainWindow.show();
         };
         options.createUpdateInfo = [this](const platform::Services&) {
-            splashRunningAtCreation = Module_Update::SplashRunning;
+            splashRunningAtCreation = Startup::SplashRunning;
             mainWindowsBeforeCreation = mainWindowShown;
             if (!createUpdateInfo)
                 return std::unique_ptr<UpdateInfoService>();
@@ -63,11 +64,11 @@ struct Start {
     }
     ~Start() { Module_Update::UpdateInfo.reset(); }
 
-    void run() { ModulePUB::Main(ts.services, options); }
+    void run() { Startup::Main(ts.services, options); }
     QString setting(const QString& key) const { return ts.settings.read(App, Section, key, "?"); }
 
     TestServices ts;
-    ModulePUB::StartOptions options;
+    Startup::StartOptions options;
     QWidget mainWindow;
     QString dialogChoice = QStringLiteral("EN");
     int dialogShown = 0;
@@ -88,8 +89,8 @@ class TestMain : public QObject {
 private Q_SLOTS:
     void init() {
         Module_Language::CurrentLanguage.clear();
-        Module_Update::ProductCode.clear();
-        Module_Update::SplashRunning = false;
+        Startup::ProductCode.clear();
+        Startup::SplashRunning = false;
         Module_Update::UpdateInfo.reset();
         Module_Language::HelpFile.clear();
     }
@@ -248,15 +249,15 @@ private Q_SLOTS:
         QVERIFY(start.splashRunningWhileMainWindowShown);
         QVERIFY(!start.splashRunningAtCreation);
         QCOMPARE(start.mainWindowsBeforeCreation, 1);
-        QVERIFY(!Module_Update::SplashRunning);
+        QVERIFY(!Startup::SplashRunning);
 
         QVERIFY(start.updateInfo);
         QCOMPARE(Module_Update::UpdateInfo.get(), start.updateInfo);
         QCOMPARE(start.updateInfo->calls, QStringList({"Init", "SetVersion"}));
         QCOMPARE(start.updateInfo->initArguments, QStringList({"26", "IT", site}));
         QCOMPARE(start.updateInfo->version, expectedVersion());
-        QCOMPARE(Module_Update::ProductCode, QStringLiteral("26"));
-        QCOMPARE(Module_Update::SplashBuildNumber, 0);
+        QCOMPARE(Startup::ProductCode, QStringLiteral("26"));
+        QCOMPARE(Startup::SplashBuildNumber, 0);
         QVERIFY(start.ts.messages.shown.isEmpty());
         QCOMPARE(start.ts.endProgramCalls, 0);
     }

@@ -1,8 +1,8 @@
 #include "TestServices.h"
+#include "startup/StartupState.h"
 
 #include "startup/SplashTexts.h"
 #include "startup/frmSplash.h"
-#include "updates/Module_Update.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -16,9 +16,9 @@ constexpr int Never = 24 * 60 * 60 * 1000;
 
 struct SplashFixture {
     SplashFixture() {
-        Module_Update::ProductCode = QStringLiteral("26");
-        Module_Update::SplashBuildNumber = 0;
-        Module_Update::SplashRunning = true;
+        Startup::ProductCode = QStringLiteral("26");
+        Startup::SplashBuildNumber = 0;
+        Startup::SplashRunning = true;
     }
     std::unique_ptr<frmSplash> make(int interval = Never) {
         auto splash = std::make_unique<frmSplash>(
@@ -98,7 +98,7 @@ private Q_SLOTS:
 
     void emptyProductCodeHidesTheIdentification() {
         SplashFixture fixture;
-        Module_Update::ProductCode.clear();
+        Startup::ProductCode.clear();
         auto splash = fixture.make();
         QVERIFY(!splash->IdentificationVisible());
     }
@@ -111,13 +111,13 @@ private Q_SLOTS:
             splash->Timer1_Timer();
             QCOMPARE(splash->SplashElapsed(), tick * 500);
             QVERIFY(splash->isVisible());
-            QVERIFY(Module_Update::SplashRunning);
+            QVERIFY(Startup::SplashRunning);
         }
         QCOMPARE(closed.size(), 0);
         splash->Timer1_Timer();
         QCOMPARE(splash->SplashElapsed(), 3000);
         QVERIFY(!splash->isVisible());
-        QVERIFY(!Module_Update::SplashRunning);
+        QVERIFY(!Startup::SplashRunning);
         QCOMPARE(closed.size(), 1);
         QCOMPARE(fixture.mainWindowShown, 1);
     }
@@ -143,7 +143,7 @@ private Q_SLOTS:
             splash->Timer1_Timer();
         QCOMPARE(fixture.mainWindowShown, 1);
         QVERIFY(!fixture.mainWindow.isVisible());
-        QVERIFY(!Module_Update::SplashRunning);
+        QVERIFY(!Startup::SplashRunning);
     }
 
     void aClickBeforeTheFirstTickStillShowsTheMainWindow() {
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.mainWindowShown, 1);
         QVERIFY(fixture.mainWindow.isVisible());
         QVERIFY(!splash->isVisible());
-        QVERIFY(!Module_Update::SplashRunning);
+        QVERIFY(!Startup::SplashRunning);
         QCOMPARE(closed.size(), 1);
     }
 
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(title);
         QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!splash->isVisible());
-        QVERIFY(!Module_Update::SplashRunning);
+        QVERIFY(!Startup::SplashRunning);
         QCOMPARE(fixture.mainWindowShown, 1);
     }
 
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QSignalSpy closed(splash.get(), &frmSplash::closed);
         splash->close();
         splash->close();
-        QVERIFY(!Module_Update::SplashRunning);
+        QVERIFY(!Startup::SplashRunning);
         QCOMPARE(closed.size(), 1);
     }
 
