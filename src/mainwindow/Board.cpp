@@ -26,9 +26,9 @@ void MDIForm1::CreateSidePanel() {
 }
 
 void MDIForm1::LoadVisualStyle() {
-    Module_Language::LoadVisualStyle(CommandBars, GetRibbonBar(),
-                                     services.launcherFolder + QStringLiteral("/benchlight.ico"),
-                                     QString(), services.launcherFolder);
+    VisualStyle::LoadVisualStyle(CommandBars, GetRibbonBar(),
+                                 services.launcherFolder + QStringLiteral("/benchlight.ico"),
+                                 QString(), services.launcherFolder);
 }
 
 void MDIForm1::SetSidePanelTexts() {

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace Module_Language {
+namespace VisualStyle {
 
 namespace {
 
@@ -41,7 +41,7 @@ void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QStri
         return;
     const QString folder =
         stylesFolder.isEmpty() ? DefaultStylesFolder(launcherFolder) : stylesFolder;
-    CurrentAppearance = 0;
+    Module_Language::CurrentAppearance = 0;
     const VisualStyleTable::Row& row = VisualStyleTable::FindRow(ReadStyleId(folder));
 
     // Without a ribbon bar there is no ribbon style to set; the rest of the row still applies.
@@ -51,7 +51,7 @@ void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QStri
     const QString library =
         *row.library ? platform::findFileNoCase(folder + QLatin1String(row.library)) : QString();
     if (row.appearance)
-        CurrentAppearance = *row.appearance;
+        Module_Language::CurrentAppearance = *row.appearance;
     if (row.system) {
         bars->setTheme(1);
         bars->options().set(QStringLiteral("AlwaysShowFullMenus"), 0);
@@ -85,4 +85,4 @@ void ApplyVisualStyle(kit::CommandBars* bars, int theme, const QString& iconPath
     bars->recalcLayout();
 }
 
-} // namespace Module_Language
+} // namespace VisualStyle

@@ -10,7 +10,7 @@ class RibbonBar;
 // The visual style the collection's programs share: Style.txt in the styles folder names a
 // style, which chooses the command bars' theme, a style library with its colour variant and the
 // kit controls' appearance number (CurrentAppearance).
-namespace Module_Language {
+namespace VisualStyle {
 
 // The shared styles folder beside the launcher's folder, with a trailing "/".
 QString DefaultStylesFolder(const QString& launcherFolder);
@@ -22,4 +22,4 @@ void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QStri
 void ApplyVisualStyle(kit::CommandBars* bars, int theme, const QString& iconPath,
                       const QString& libraryPath, const QString& iniName);
 
-} // namespace Module_Language
+} // namespace VisualStyle

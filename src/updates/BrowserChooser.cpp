@@ -8,7 +8,7 @@
 
 #include <QStandardPaths>
 
-namespace Module_Language {
+namespace Module_Update {
 
 namespace {
 
@@ -72,4 +72,4 @@ void OpenInBrowser(const platform::Services& services, const QString& address) {
             browser, address.isEmpty() ? QStringList() : QStringList{address}, QString());
 }
 
-} // namespace Module_Language
+} // namespace Module_Update

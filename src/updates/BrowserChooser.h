@@ -8,7 +8,7 @@ namespace platform {
 struct Services;
 }
 
-namespace Module_Language {
+namespace Module_Update {
 
 // The programs that stand for a browser name of the prompt (upper case), tried in order on the
 // PATH; an empty list for a browser that has no Linux build; no value for an unknown name.
@@ -21,4 +21,4 @@ QString FindBrowserExecutable(const QStringList& programs);
 // it. address must be an absolute http or https address, or empty for the browser alone.
 void OpenInBrowser(const platform::Services& services, const QString& address);
 
-} // namespace Module_Language
+} // namespace Module_Update

@@ -87,16 +87,16 @@ void RunHelpCommand(const platform::Services& services, UpdateStatusView& form, 
             UpdateInfo->ShowInformation();
         break;
     case HelpAction::Support:
-        Module_Language::OpenInBrowser(services, SupportSiteAddress(services));
+        OpenInBrowser(services, SupportSiteAddress(services));
         break;
     case HelpAction::Contact:
-        Module_Language::OpenInBrowser(services, ContactPageAddress(services));
+        OpenInBrowser(services, ContactPageAddress(services));
         break;
     case HelpAction::Online:
-        Module_Language::OpenInBrowser(services, WebApplicationAddress(services));
+        OpenInBrowser(services, WebApplicationAddress(services));
         break;
     case HelpAction::Faq:
-        Module_Language::OpenInBrowser(services, FaqPageAddress(services));
+        OpenInBrowser(services, FaqPageAddress(services));
         break;
     case HelpAction::Updater:
         startStoredUpdater(services, form);

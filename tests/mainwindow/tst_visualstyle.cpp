@@ -52,9 +52,9 @@ class TestVisualStyle : public QObject {
     }
 
     void load(bool withRibbon = true) {
-        Module_Language::LoadVisualStyle(bars.get(), withRibbon ? ribbon : nullptr,
-                                         launcherFolder() + QStringLiteral("/benchlight.ico"),
-                                         QString(), launcherFolder());
+        VisualStyle::LoadVisualStyle(bars.get(), withRibbon ? ribbon : nullptr,
+                                     launcherFolder() + QStringLiteral("/benchlight.ico"),
+                                     QString(), launcherFolder());
     }
 
 private Q_SLOTS:

@@ -221,7 +221,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, known);
         QFETCH(QStringList, programs);
-        const auto found = Module_Language::BrowserExecutables(name);
+        const auto found = Module_Update::BrowserExecutables(name);
         QCOMPARE(found.has_value(), known);
         if (found)
             QCOMPARE(*found, programs);
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         TestServices t;
         t.messages.inputs.enqueue(answer);
-        Module_Language::OpenInBrowser(t.services, QStringLiteral("https://www.karnelo.example/a"));
+        Module_Update::OpenInBrowser(t.services, QStringLiteral("https://www.karnelo.example/a"));
 
         QCOMPARE(t.messages.prompts, QStringList({Prompt}));
         QCOMPARE(t.settings.read(App, Section, QStringLiteral("browser default"), QString()),
@@ -282,8 +282,8 @@ private Q_SLOTS:
     void storedChoiceIsOfferedNextTime() {
         TestServices t;
         t.messages.inputs.enqueue(QStringLiteral("chrome"));
-        Module_Language::OpenInBrowser(t.services, QStringLiteral("https://h.example/"));
-        Module_Language::OpenInBrowser(t.services, QStringLiteral("https://h.example/"));
+        Module_Update::OpenInBrowser(t.services, QStringLiteral("https://h.example/"));
+        Module_Update::OpenInBrowser(t.services, QStringLiteral("https://h.example/"));
         QCOMPARE(t.messages.inputDefaults, QStringList({QString(), QStringLiteral("chrome")}));
         QCOMPARE(t.messages.texts(), QStringList({"chrome not found"}));
     }
@@ -301,7 +301,7 @@ private Q_SLOTS:
         if (!cancel)
             t.messages.inputs.enqueue(QString());
         const int writes = t.settings.writeCount;
-        Module_Language::OpenInBrowser(t.services, QStringLiteral("https://h.example/"));
+        Module_Update::OpenInBrowser(t.services, QStringLiteral("https://h.example/"));
         QCOMPARE(t.messages.inputDefaults, QStringList({QStringLiteral("FIREFOX")}));
         QCOMPARE(t.settings.writeCount, writes);
         QVERIFY(t.shell.starts.isEmpty());
@@ -311,7 +311,7 @@ private Q_SLOTS:
     void emptyAddressStartsTheBrowserAlone() {
         TestServices t;
         t.messages.inputs.enqueue(QStringLiteral("FIREFOX"));
-        Module_Language::OpenInBrowser(t.services, QString());
+        Module_Update::OpenInBrowser(t.services, QString());
         QCOMPARE(t.shell.starts.size(), 1);
         QVERIFY(t.shell.starts[0].arguments.isEmpty());
     }
@@ -327,7 +327,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         TestServices t;
         t.messages.inputs.enqueue(QStringLiteral("FIREFOX"));
-        Module_Language::OpenInBrowser(t.services, address);
+        Module_Update::OpenInBrowser(t.services, address);
         QVERIFY(t.shell.starts.isEmpty());
         QVERIFY(t.messages.prompts.isEmpty());
     }
