@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace platform {
+namespace core {
 
 namespace {
 
@@ -43,4 +43,4 @@ QString findFileNoCase(const QString& path) {
     return resolved;
 }
 
-} // namespace platform
+} // namespace core

@@ -41,7 +41,7 @@ std::optional<QString> ReadText(const QString& path) {
 } // namespace
 
 std::optional<StyleLibrary> StyleLibrary::load(const QString& libraryPath, const QString& iniName) {
-    const std::optional<QString> sheet = ReadText(platform::findFileNoCase(libraryPath));
+    const std::optional<QString> sheet = ReadText(core::findFileNoCase(libraryPath));
     if (!sheet)
         return std::nullopt;
     StyleLibrary style;
@@ -49,7 +49,7 @@ std::optional<StyleLibrary> StyleLibrary::load(const QString& libraryPath, const
     style.ini = iniName;
     style.sheet = *sheet;
     const QString iniPath = QFileInfo(libraryPath).absolutePath() + QLatin1Char('/') + iniName;
-    if (const std::optional<QString> ini = ReadText(platform::findFileNoCase(iniPath))) {
+    if (const std::optional<QString> ini = ReadText(core::findFileNoCase(iniPath))) {
         for (QStringView line : platform::splitLines(*ini)) {
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             if (equals <= 0)

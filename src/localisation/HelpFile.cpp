@@ -15,7 +15,7 @@ bool SetHelpFile(const platform::Services& services, const QString& code,
     // A code that could lead out of the folder or act as a pattern names no help file.
     if (path.isEmpty() || !IsSafeLanguageCode(code))
         return false;
-    const QString file = platform::findFileNoCase(services.launcherFolder +
+    const QString file = core::findFileNoCase(services.launcherFolder +
                                                   QStringLiteral("/Help/") + GetFileStem(path) +
                                                   QLatin1Char('_') + code + QStringLiteral(".chm"));
     if (!ModulePUB::FileExists(file))

@@ -9,7 +9,7 @@ namespace Module_Language {
 
 QString LanguageFolder(const QString& launcherFolder) {
     const QString folder =
-        platform::findFileNoCase(launcherFolder + QLatin1Char('/') + QStringLiteral("Language"));
+        core::findFileNoCase(launcherFolder + QLatin1Char('/') + QStringLiteral("Language"));
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 

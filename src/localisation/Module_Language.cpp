@@ -22,7 +22,7 @@ bool IdDisplay = false;
 // The contents of the language file at path; empty when it is missing or cannot be read, which
 // counts as missing. The exact name wins over one that differs only in case.
 std::optional<QByteArray> readLanguageFile(const QString& path) {
-    const QString found = platform::findFileNoCase(path);
+    const QString found = core::findFileNoCase(path);
     if (!ModulePUB::FileExists(found))
         return std::nullopt;
     QFile file(found);

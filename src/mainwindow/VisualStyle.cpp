@@ -19,7 +19,7 @@ namespace {
 constexpr qint64 MaxStyleFileBytes = 4096;
 
 QString ReadStyleId(const QString& stylesFolder) {
-    const QString path = platform::findFileNoCase(stylesFolder + QStringLiteral("Style.txt"));
+    const QString path = core::findFileNoCase(stylesFolder + QStringLiteral("Style.txt"));
     if (!ModulePUB::FileExists(path))
         return QStringLiteral("ID_NONE");
     QFile file(path);
@@ -49,7 +49,7 @@ void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QStri
         ribbon->options().set(QStringLiteral("RibbonStyle"), *row.ribbonStyle);
     const int theme = row.theme.value_or(bars->theme());
     const QString library =
-        *row.library ? platform::findFileNoCase(folder + QLatin1String(row.library)) : QString();
+        *row.library ? core::findFileNoCase(folder + QLatin1String(row.library)) : QString();
     if (row.appearance)
         Module_Language::CurrentAppearance = *row.appearance;
     if (row.system) {

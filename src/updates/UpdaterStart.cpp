@@ -25,7 +25,7 @@ void tell(const platform::Services& services, const QString& text) {
 
 // The collection's files were named on a case-blind file system: "UPD.EXE" is the updater too.
 QString findUpdater(const QString& folder) {
-    const QString path = platform::findFileNoCase(folder + QLatin1Char('/') + UpdaterFileName);
+    const QString path = core::findFileNoCase(folder + QLatin1Char('/') + UpdaterFileName);
     return ModulePUB::FileExists(path) ? path : QString();
 }
 

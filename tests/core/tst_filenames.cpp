@@ -37,7 +37,7 @@ private Q_SLOTS:
             QFile file(root + QLatin1String(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(platform::findFileNoCase(root + asked), root + found);
+        QCOMPARE(core::findFileNoCase(root + asked), root + found);
     }
 
     void decodesText_data() {
