@@ -1,6 +1,7 @@
 #include "HelpFile.h"
 
 #include "core/FileNames.h"
+#include "core/LanguageCode.h"
 #include "core/ModulePUB.h"
 #include "localisation/Module_Language.h"
 #include "platform/Services.h"
@@ -13,11 +14,11 @@ bool SetHelpFile(const platform::Services& services, const QString& code,
         return false;
     const QString path = ModulePUB::GetSetting(services, QStringLiteral("path"));
     // A code that could lead out of the folder or act as a pattern names no help file.
-    if (path.isEmpty() || !IsSafeLanguageCode(code))
+    if (path.isEmpty() || !core::IsSafeLanguageCode(code))
         return false;
-    const QString file = core::findFileNoCase(services.launcherFolder +
-                                                  QStringLiteral("/Help/") + GetFileStem(path) +
-                                                  QLatin1Char('_') + code + QStringLiteral(".chm"));
+    const QString file =
+        core::findFileNoCase(services.launcherFolder + QStringLiteral("/Help/") +
+                             GetFileStem(path) + QLatin1Char('_') + code + QStringLiteral(".chm"));
     if (!ModulePUB::FileExists(file))
         return false;
     HelpFile = file;

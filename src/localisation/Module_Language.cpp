@@ -1,6 +1,7 @@
 #include "localisation/Module_Language.h"
 
 #include "core/FileNames.h"
+#include "core/LanguageCode.h"
 #include "core/ModulePUB.h"
 #include "localisation/StringTableFile.h"
 #include "localisation/TextIndex.h"
@@ -48,13 +49,6 @@ bool ShowTextIds() {
     return IdDisplay;
 }
 
-bool IsSafeLanguageCode(const QString& code) {
-    for (const QChar c : code)
-        if (!c.isLetter() && !c.isDigit() && c != QLatin1Char(' '))
-            return false;
-    return true;
-}
-
 bool LoadLanguage(const platform::Services& services, const QString& code, int textField) {
     const QString stem =
         GetFileStem(ModulePUB::GetSetting(services, QStringLiteral("Path"), QString()));
@@ -62,7 +56,7 @@ bool LoadLanguage(const platform::Services& services, const QString& code, int t
 
     // A code that could lead out of the folder never goes into a file name.
     std::optional<QByteArray> bytes;
-    if (IsSafeLanguageCode(code))
+    if (core::IsSafeLanguageCode(code))
         bytes =
             readLanguageFile(folder + QLatin1Char('_') + code.toUpper() + QStringLiteral(".csv"));
     if (!bytes)

@@ -28,8 +28,5 @@ bool ShowTextIds();
 bool LoadLanguage(const platform::Services& services, const QString& code, int textField = 3);
 QString GetText(qint32 id, const QString& defaultValue = QString());
 QString GetFileStem(const QString& path);
-// True when code holds nothing but letters, digits and blanks; only such a code goes into a file
-// name or an address.
-bool IsSafeLanguageCode(const QString& code);
 
 } // namespace Module_Language

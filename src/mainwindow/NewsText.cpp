@@ -1,13 +1,13 @@
 #include "NewsText.h"
 
-#include "localisation/Module_Language.h"
+#include "core/LanguageCode.h"
 #include "platform/TextDecoding.h"
 #include "platform/WebAddress.h"
 
 namespace NewsText {
 
 QString NewsAddress(const QString& base, const QString& languageCode) {
-    if (!Module_Language::IsSafeLanguageCode(languageCode))
+    if (!core::IsSafeLanguageCode(languageCode))
         return {};
     const QString address = base + languageCode + QStringLiteral(".txt");
     return platform::isWebAddress(address) ? address : QString();

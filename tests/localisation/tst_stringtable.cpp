@@ -1,4 +1,5 @@
 #include "TestServices.h"
+#include "core/LanguageCode.h"
 #include "core/ModulePUB.h"
 #include "localisation/Module_Language.h"
 #include "localisation/StringTableFile.h"
@@ -297,7 +298,7 @@ private Q_SLOTS:
     void safeLanguageCode() {
         QFETCH(QString, code);
         QFETCH(bool, safe);
-        QCOMPARE(IsSafeLanguageCode(code), safe);
+        QCOMPARE(core::IsSafeLanguageCode(code), safe);
     }
 };
 
