@@ -1,17 +1,16 @@
 #pragma once
 
+#include "core/Twips.h"
+
 #include <QRect>
 
-// The About window's design places, in twips (15 to a pixel), within each control's container.
+// The About window's design places, in twips, within each control's container.
 namespace AboutLayout {
 
-constexpr int TwipsPerPixel = 15;
+using core::TwipsToPixels;
 
-constexpr int Pixels(int twips) {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
-}
 constexpr QRect Place(int left, int top, int width, int height) {
-    return QRect(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
+    return TwipsToPixels(QRect(left, top, width, height));
 }
 
 constexpr int WindowWidth = 6915;
@@ -33,9 +32,9 @@ constexpr QRect AlphaImgCtl1 = Place(0, 0, 480, 435);
 constexpr QRect OKButton = Place(5700, 6675, 915, 360);
 
 // Either panel is shown at the same place; each is hidden outside the window its own way.
-constexpr QPoint PanelShown(Pixels(150), Pixels(6000));
-constexpr int UpdatedHiddenLeft = Pixels(9000);
-constexpr int UpdateAvailableHiddenTop = Pixels(9000);
+constexpr QPoint PanelShown(TwipsToPixels(150), TwipsToPixels(6000));
+constexpr int UpdatedHiddenLeft = TwipsToPixels(9000);
+constexpr int UpdateAvailableHiddenTop = TwipsToPixels(9000);
 
 // The pictures' own sizes, in pixels.
 constexpr QSize HeaderPicture(229, 71);

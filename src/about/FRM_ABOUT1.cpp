@@ -89,7 +89,7 @@ FRM_ABOUT1::FRM_ABOUT1(const platform::Services& services, std::function<void()>
 void FRM_ABOUT1::buildControls() {
     using namespace AboutLayout;
     setWindowTitle(QStringLiteral("Karnelo"));
-    setFixedSize(Pixels(WindowWidth), Pixels(WindowHeight));
+    setFixedSize(TwipsToPixels(WindowWidth), TwipsToPixels(WindowHeight));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
     setFont(font);

@@ -3,6 +3,7 @@
 #include "LanguageList.h"
 #include "Module_Language.h"
 #include "core/ModulePUB.h"
+#include "core/Twips.h"
 #include "kit/ComboBox.h"
 #include "kit/Label.h"
 #include "kit/Pictures.h"
@@ -14,11 +15,8 @@
 namespace {
 
 // The form was laid out in twips.
-constexpr int TwipsPerPixel = 15;
-
 QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-                 height / TwipsPerPixel);
+    return core::TwipsToPixels(QRect(left, top, width, height));
 }
 
 enum InfoLanguage { Italian, English };

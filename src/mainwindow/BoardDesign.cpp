@@ -228,9 +228,4 @@ const Tile* FindTile(int index) {
     return nullptr;
 }
 
-QRect ToPixels(const QRect& twips) {
-    return {twips.x() / TwipsPerPixel, twips.y() / TwipsPerPixel, twips.width() / TwipsPerPixel,
-            twips.height() / TwipsPerPixel};
-}
-
 } // namespace BoardDesign

@@ -9,8 +9,6 @@
 // positions and sizes in twips inside the board.
 namespace BoardDesign {
 
-constexpr int TwipsPerPixel = 15;
-
 struct Tile {
     int index;             // the tile's number on the board: 1-11, 21, 22, 31-33
     QRect twips;           // position and size inside the board
@@ -36,8 +34,5 @@ struct SectionTitle {
 std::span<const Tile> Tiles();
 std::span<const SectionTitle> SectionTitles();
 const Tile* FindTile(int index);
-
-// Design geometry in pixels.
-QRect ToPixels(const QRect& twips);
 
 } // namespace BoardDesign

@@ -3,6 +3,7 @@
 #include "ToolCatalogue.h"
 #include "ToolTree.h"
 #include "core/ModulePUB.h"
+#include "core/Twips.h"
 #include "kit/ClientArea.h"
 #include "kit/CommandBarControl.h"
 #include "kit/CommandBars.h"
@@ -30,8 +31,7 @@ namespace {
 
 // The window's position is stored in twips, as the collection's programs have always done.
 QString Twips(int pixels, int dotsPerInch) {
-    const float twips = float(pixels) * 1440.0f / float(dotsPerInch > 0 ? dotsPerInch : 96);
-    return QString::number(twips);
+    return QString::number(core::PixelsToTwips(pixels, dotsPerInch));
 }
 
 } // namespace

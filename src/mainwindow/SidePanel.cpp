@@ -3,6 +3,7 @@
 #include "BoardDesign.h"
 #include "NewsBox.h"
 #include "TableAddress.h"
+#include "core/Twips.h"
 #include "kit/FlatEdit.h"
 #include "localisation/Module_Language.h"
 #include "platform/Services.h"
@@ -16,7 +17,7 @@
 namespace {
 
 QRect Pixels(int x, int y, int width, int height) {
-    return BoardDesign::ToPixels(QRect(x, y, width, height));
+    return core::TwipsToPixels(QRect(x, y, width, height));
 }
 
 QFont DesignFont(qreal points) {

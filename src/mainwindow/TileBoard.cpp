@@ -4,6 +4,7 @@
 #include "BoardRules.h"
 #include "SiteLink.h"
 #include "Tile.h"
+#include "core/Twips.h"
 #include "kit/CommandBarControl.h"
 #include "kit/CommandBars.h"
 #include "kit/Pictures.h"
@@ -31,7 +32,7 @@ QLabel* DesignLabel(const char* name, qint32 tag, const QRect& twips, const char
     label->setProperty("Tag", QString::number(tag));
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(caption));
-    label->setGeometry(BoardDesign::ToPixels(twips));
+    label->setGeometry(core::TwipsToPixels(twips));
     return label;
 }
 
@@ -50,7 +51,7 @@ TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent)
                               design.pictureOffset, this);
         tile->setObjectName(QStringLiteral("AlphaImg%1").arg(design.index));
         tile->setProperty("Tag", QString::fromLatin1(design.tag));
-        tile->setGeometry(BoardDesign::ToPixels(design.twips));
+        tile->setGeometry(core::TwipsToPixels(design.twips));
         connect(tile, &Tile::clicked, this, &TileBoard::AlphaImg_Click);
         connect(tile, &Tile::entered, this, &TileBoard::AlphaImg_MouseEnter);
         tileList.append(tile);
@@ -79,7 +80,7 @@ TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent)
     Labelsito = new SiteLink(this);
     Labelsito->setProperty("Tag", QStringLiteral("1435"));
     Labelsito->setFont(DesignFont(14.25));
-    Labelsito->setGeometry(BoardDesign::ToPixels(QRect(13875, 10650, 3000, 375)));
+    Labelsito->setGeometry(core::TwipsToPixels(QRect(13875, 10650, 3000, 375)));
     autoSized.append(Labelsito);
     AutoSizeLabels();
     applyTheme();

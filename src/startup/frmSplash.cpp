@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 
+#include "core/Twips.h"
 #include "kit/Pictures.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-// The design was laid out in twips; at 96 dpi fifteen make a pixel.
+// The design was laid out in twips.
 constexpr int px(int twips) {
-    return twips / 15;
+    return core::TwipsToPixels(twips);
 }
 
 const QString LegalNotice = QStringLiteral(

@@ -1,3 +1,4 @@
+#include "core/Twips.h"
 #include "mainwindow/BoardDesign.h"
 #include "mainwindow/BoardRules.h"
 
@@ -43,7 +44,7 @@ private Q_SLOTS:
 
     void designGeometryInPixels() {
         // Tile 1 at 900, 1425 twips, 2850 x 1260, at 15 twips per pixel.
-        QCOMPARE(BoardDesign::ToPixels(BoardDesign::FindTile(1)->twips), QRect(60, 95, 190, 84));
+        QCOMPARE(core::TwipsToPixels(BoardDesign::FindTile(1)->twips), QRect(60, 95, 190, 84));
         QCOMPARE(BoardDesign::FindTile(3)->pictureOffset, 12);
         QCOMPARE(BoardDesign::FindTile(8)->pictureOffset, 12);
         QCOMPARE(BoardDesign::FindTile(9)->background, QColor("#E51400").rgb());
