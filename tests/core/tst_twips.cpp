@@ -14,7 +14,7 @@ private Q_SLOTS:
         QTest::newRow("just under half a pixel") << 5647 << 376;
         QTest::newRow("two thirds of a pixel up") << 5650 << 377;
         QTest::newRow("negative place") << -45 << -3;
-        QTest::newRow("negative, rounded away from zero") << -50 << -3;
+        QTest::newRow("negative, to the nearest pixel") << -53 << -4;
     }
     void toPixels() {
         QFETCH(int, twips);
