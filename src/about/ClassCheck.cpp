@@ -3,6 +3,7 @@
 #include "about/SoapEnvelope.h"
 #include "about/SoapReply.h"
 #include "about/UpdateDecision.h"
+#include "core/FourPartVersion.h"
 #include "core/ModulePUB.h"
 #include "platform/Internet.h"
 #include "platform/Services.h"
@@ -55,7 +56,7 @@ bool ClassCheck::checkUpdates(qint16 IDSoftware, const QString& versioneAttuale,
     bool result = false;
     if (ERRORE.isEmpty()) {
         parseDatiProgrammi(document);
-        if (const auto current = ProgramData::ReadFourPartVersion(versioneAttuale)) {
+        if (const auto current = core::FourPartVersion::readFirstFour(versioneAttuale)) {
             const auto decision = ProgramData::DecideUpdate(programs, IDSoftware, *current);
             AggiornamentoDisponibile = decision.newer;
             versioneAggiornamento = decision.newVersion;

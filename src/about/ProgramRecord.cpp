@@ -2,6 +2,7 @@
 
 #include "about/VersionNumbers.h"
 #include "about/XmlElementText.h"
+#include "core/FourPartVersion.h"
 
 #include <QXmlStreamReader>
 #include <optional>
@@ -41,7 +42,7 @@ void setField(PendingRecord& p, QStringView name, const QString& text) {
     } else {
         for (int i = 0; i < 4; ++i)
             if (name == versionNames[i])
-                setNumber(p.version[i], ReadVersionPart(text), p.unreadable);
+                setNumber(p.version[i], core::FourPartVersion::readPart(text), p.unreadable);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "about/ProgramRecord.h"
-#include "about/VersionNumbers.h"
+#include "core/FourPartVersion.h"
 
 #include <QList>
 
@@ -16,6 +16,6 @@ struct UpdateDecision {
 // Looks at the first program whose ID is id only. Its numbers are compared with current part by
 // part, as unsigned numbers; the first pair that differs decides.
 UpdateDecision DecideUpdate(const QList<ProgramRecord>& programs, qint16 id,
-                            const FourPartVersion& current);
+                            const core::FourPartVersion& current);
 
 } // namespace ProgramData

@@ -1,6 +1,5 @@
 #include "about/VersionNumbers.h"
 
-#include <QStringList>
 #include <limits>
 
 namespace ProgramData {
@@ -23,13 +22,6 @@ std::optional<quint64> readDigits(QStringView digits, quint64 limit) {
 
 } // namespace
 
-std::optional<quint32> ReadVersionPart(QStringView text) {
-    const auto value = readDigits(text.trimmed(), std::numeric_limits<quint32>::max());
-    if (!value)
-        return std::nullopt;
-    return static_cast<quint32>(*value);
-}
-
 std::optional<qint16> ReadProgramId(QStringView text) {
     QStringView digits = text.trimmed();
     const bool negative = digits.startsWith(QLatin1Char('-'));
@@ -40,28 +32,6 @@ std::optional<qint16> ReadProgramId(QStringView text) {
         return std::nullopt;
     return static_cast<qint16>(negative ? -static_cast<qint32>(*value)
                                         : static_cast<qint32>(*value));
-}
-
-std::optional<FourPartVersion> ReadFourPartVersion(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() < 4)
-        return std::nullopt;
-    FourPartVersion version{};
-    for (int i = 0; i < 4; ++i) {
-        const auto part = ReadVersionPart(parts[i]);
-        if (!part)
-            return std::nullopt;
-        version[i] = *part;
-    }
-    return version;
-}
-
-QString FourPartVersionText(const FourPartVersion& version) {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(version[0])
-        .arg(version[1])
-        .arg(version[2])
-        .arg(version[3]);
 }
 
 } // namespace ProgramData

@@ -51,7 +51,7 @@ bool UpdateInfoComponent::Init(const QString& code, const QString& languageCode,
 
 bool UpdateInfoComponent::SetVersion(const QString& version) {
     installedText = version;
-    installed = ParseVersionNumber(version);
+    installed = core::FourPartVersion::read(version);
     return installed.has_value();
 }
 
@@ -85,7 +85,7 @@ bool UpdateInfoComponent::Refresh() {
 }
 
 bool UpdateInfoComponent::isNewer() const {
-    return manifest && installed && CompareVersionNumbers(manifest->number, *installed) > 0;
+    return manifest && installed && manifest->number > *installed;
 }
 
 std::optional<bool> UpdateInfoComponent::UpdateAvailable() {

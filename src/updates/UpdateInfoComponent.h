@@ -44,7 +44,7 @@ private:
     QString language;
     QString site;
     QString installedText;
-    std::optional<VersionNumber> installed;
+    std::optional<core::FourPartVersion> installed;
     std::optional<UpdateManifest> manifest;
     bool siteReached = false;
     bool refreshing = false;

@@ -25,7 +25,7 @@ std::optional<UpdateManifest> ParseUpdateManifest(const QByteArray& json) {
     if (!version.isString() || !package.isString())
         return std::nullopt;
     manifest.version = version.toString();
-    const auto number = ParseVersionNumber(manifest.version);
+    const auto number = core::FourPartVersion::read(manifest.version);
     if (!number)
         return std::nullopt;
     manifest.number = *number;

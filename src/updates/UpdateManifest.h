@@ -1,6 +1,6 @@
 #pragma once
 
-#include "updates/VersionNumber.h"
+#include "core/FourPartVersion.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -10,7 +10,7 @@
 // The update manifest the maker publishes for a product (docs/update-manifest.md).
 struct UpdateManifest {
     QString version; // as written in the manifest
-    VersionNumber number{};
+    core::FourPartVersion number;
     QString packageUrl;
     bool minor = false;
     // Release notes by upper-case language code.

@@ -3,10 +3,11 @@
 #include "about/SoapReply.h"
 #include "about/UpdateDecision.h"
 #include "about/VersionNumbers.h"
+#include "core/FourPartVersion.h"
 
 #include <QTest>
 
-using ProgramData::FourPartVersion;
+using core::FourPartVersion;
 using ProgramData::SoapReply;
 
 namespace {
@@ -226,9 +227,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<FourPartVersion>("version");
-        QTest::newRow("plain") << "2018.12.0.731" << true << FourPartVersion{2018, 12, 0, 731};
-        QTest::newRow("fifth part ignored") << "1.2.3.4.x" << true << FourPartVersion{1, 2, 3, 4};
-        QTest::newRow("beyond 16 bits") << "70000.0.0.1" << true << FourPartVersion{70000, 0, 0, 1};
+        QTest::newRow("plain") << "2018.12.0.731" << true << FourPartVersion{{2018, 12, 0, 731}};
+        QTest::newRow("fifth part ignored") << "1.2.3.4.x" << true << FourPartVersion{{1, 2, 3, 4}};
+        QTest::newRow("beyond 16 bits")
+            << "70000.0.0.1" << true << FourPartVersion{{70000, 0, 0, 1}};
         QTest::newRow("three parts") << "1.2.3" << false << FourPartVersion{};
         QTest::newRow("empty") << "" << false << FourPartVersion{};
         QTest::newRow("letters") << "1.2.x.4" << false << FourPartVersion{};
@@ -240,7 +242,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QFETCH(FourPartVersion, version);
-        const auto read = ProgramData::ReadFourPartVersion(text);
+        const auto read = FourPartVersion::readFirstFour(text);
         QCOMPARE(read.has_value(), valid);
         if (valid)
             QCOMPARE(*read, version);
@@ -287,7 +289,7 @@ private Q_SLOTS:
             << QList<ProgramRecord>{} << current << false << QString() << QString();
         QTest::newRow("compared unsigned beyond 16 bits")
             << QList<ProgramRecord>{program(26, 40000, 0, 0, 0, rev, fullUrl)}
-            << FourPartVersion{32767, 0, 0, 0} << true << "40000.0.0.0" << fullUrl;
+            << FourPartVersion{{32767, 0, 0, 0}} << true << "40000.0.0.0" << fullUrl;
     }
     void decide() {
         QFETCH(QList<ProgramRecord>, programs);

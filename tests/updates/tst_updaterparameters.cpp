@@ -1,5 +1,5 @@
+#include "core/FourPartVersion.h"
 #include "updates/UpdaterParameters.h"
-#include "updates/VersionNumber.h"
 
 #include <QTest>
 
@@ -139,12 +139,11 @@ private Q_SLOTS:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(int, order);
-        const auto va = ParseVersionNumber(a);
-        const auto vb = ParseVersionNumber(b);
+        const auto va = core::FourPartVersion::read(a);
+        const auto vb = core::FourPartVersion::read(b);
         QVERIFY(va && vb);
-        const int compared = CompareVersionNumbers(*va, *vb);
-        QCOMPARE((compared > 0) - (compared < 0), order);
-        QCOMPARE(-CompareVersionNumbers(*vb, *va) > 0, order > 0);
+        QCOMPARE((*va > *vb) - (*va < *vb), order);
+        QCOMPARE(*vb<*va, order> 0);
     }
 
     void unreadableVersions_data() {
@@ -155,7 +154,7 @@ private Q_SLOTS:
     }
     void unreadableVersions() {
         QFETCH(QString, text);
-        QVERIFY(!ParseVersionNumber(text).has_value());
+        QVERIFY(!core::FourPartVersion::read(text).has_value());
     }
 };
 
