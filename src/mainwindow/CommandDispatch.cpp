@@ -1,5 +1,6 @@
 #include "MDIForm1.h"
 
+#include "CommandId.h"
 #include "ToolCatalogue.h"
 #include "core/ModulePUB.h"
 #include "kit/CommandBarControl.h"
@@ -22,49 +23,49 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
         StartTool(*tool);
         return;
     }
-    switch (id) {
-    case 40011:
+    switch (static_cast<CommandId>(id)) {
+    case CommandId::WebSite:
         OpenWebAddress(Module_Update::UpdateSiteAddress(services));
         break;
-    case 4002:
+    case CommandId::KarneloOnLine:
         OpenWebAddress(Module_Update::UpdateSiteAddress(services) + QStringLiteral("/Tendro"));
         break;
-    case 4011:
+    case CommandId::SelezionaLingua:
         SelezionaLingua();
         break;
-    case 4008:
+    case CommandId::Help:
         OpenHelpFile(Module_Language::HelpFile);
         break;
-    case 1389:
+    case CommandId::UpdateInformation:
         if (onShowUpdateInformation)
             onShowUpdateInformation();
         break;
-    case 59142:
+    case CommandId::TrayBalloon:
         AttivaTry();
         break;
-    case 4007:
+    case CommandId::Exit:
         close();
         break;
-    case 59140:
+    case CommandId::TrayRestore:
         SetResetTryIcon(TrayIcon1);
         break;
-    case 59141:
+    case CommandId::TrayExit:
         SetResetTryIcon(TrayIcon1);
         close();
         break;
-    case 4003:
+    case CommandId::LanguageIT:
         ChooseLanguageCode(QStringLiteral("IT"));
         break;
-    case 4004:
+    case CommandId::LanguageEN:
         ChooseLanguageCode(QStringLiteral("EN"));
         break;
-    case 4005:
+    case CommandId::LanguageES:
         ChooseLanguageCode(QStringLiteral("ES"));
         break;
-    case 4006:
+    case CommandId::LanguageRO:
         ChooseLanguageCode(QStringLiteral("RO"));
         break;
-    case 4009:
+    case CommandId::NormsHelp:
         OpenHelpFile(services.launcherFolder + QStringLiteral("/Norme/Trevalda.chm"));
         break;
     default:

@@ -1,5 +1,6 @@
 #include "MDIForm1.h"
 
+#include "CommandId.h"
 #include "ToolCatalogue.h"
 #include "ToolTree.h"
 #include "core/ModulePUB.h"
@@ -99,7 +100,8 @@ void MDIForm1::LoadIcons() {
     };
     for (const ToolCatalogue::Tool& tool : ToolCatalogue::Tools())
         load(tool.commandId, QString::number(tool.commandId));
-    load(4011, QStringLiteral("4011"));
+    load(CommandNumber(CommandId::SelezionaLingua),
+         QString::number(CommandNumber(CommandId::SelezionaLingua)));
     load(2, QStringLiteral("2"));
     // Id 0 names no control: it holds the application's own icon.
     load(0, QStringLiteral("benchlight"));

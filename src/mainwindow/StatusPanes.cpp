@@ -1,5 +1,6 @@
 #include "MDIForm1.h"
 
+#include "CommandId.h"
 #include "kit/CommandBars.h"
 #include "kit/StatusBar.h"
 #include "localisation/Module_Language.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-// The standard keyboard indicators: Caps Lock, Num Lock, Scroll Lock.
-constexpr qint32 IndicatorPanes[] = {59137, 59138, 59139};
+// The standard keyboard indicators.
+constexpr PaneId IndicatorPanes[] = {PaneId::CapsLock, PaneId::NumLock, PaneId::ScrollLock};
 
 } // namespace
 
@@ -20,28 +21,28 @@ void MDIForm1::CreateStatusBar() {
     StatusBar->options().set(QStringLiteral("ShowToolTips"), 1);
     StatusBar->options().set(QStringLiteral("MinHeight"), 24);
 
-    PaneInformazioni = StatusBar->addPane(1);
+    PaneInformazioni = StatusBar->addPane(PaneNumber(PaneId::Information));
     PaneInformazioni->setHostedWidget(TxtInfo);
     PaneInformazioni->setWidth(700);
     TxtInfo->setText(QString());
 
-    PaneInformazioniVersione = StatusBar->addPane(12);
+    PaneInformazioniVersione = StatusBar->addPane(PaneNumber(PaneId::Version));
     PaneInformazioniVersione->setText(versionInfoText ? versionInfoText() : QString());
     PaneInformazioniVersione->setBold(true);
     PaneInformazioniVersione->setButton(false);
     PaneInformazioniVersione->setWidth(0);
 
-    PaneInformazioniVersioneWarning = StatusBar->addPane(4);
+    PaneInformazioniVersioneWarning = StatusBar->addPane(PaneNumber(PaneId::VersionWarning));
     PaneInformazioniVersioneWarning->setWidth(0);
     PaneInformazioniVersioneWarning->setText(QString());
 
-    PaneLanguage = StatusBar->addPane(4011);
+    PaneLanguage = StatusBar->addPane(PaneNumber(PaneId::Language));
     PaneLanguage->setButton(true);
-    PaneLanguage->setIconId(4011);
+    PaneLanguage->setIconId(CommandNumber(CommandId::SelezionaLingua));
     PaneLanguage->setText(Module_Language::CurrentLanguage);
 
-    for (qint32 id : IndicatorPanes)
-        StatusBar->addPane(id);
+    for (PaneId id : IndicatorPanes)
+        StatusBar->addPane(PaneNumber(id));
 
     StatusBar->options().set(QStringLiteral("PaneSpacing"), 4);
     StatusBar->setToolTipStyle(5);
@@ -54,16 +55,16 @@ void MDIForm1::CreateStatusBar() {
 void MDIForm1::StatusBar_PaneClick(kit::StatusBarPane* pane) {
     if (!pane)
         return;
-    switch (pane->id()) {
-    case 12:
+    switch (static_cast<PaneId>(pane->id())) {
+    case PaneId::Version:
         if (onStartUpdater)
             onStartUpdater();
         break;
-    case 4:
+    case PaneId::VersionWarning:
         if (onShowUpdateInformation)
             onShowUpdateInformation();
         break;
-    case 4011:
+    case PaneId::Language:
         SelezionaLingua();
         break;
     default:

@@ -1,5 +1,6 @@
 #include "MDIForm1.h"
 
+#include "CommandId.h"
 #include "TrayRules.h"
 #include "kit/CommandBars.h"
 #include "kit/TrayIcon.h"
@@ -32,9 +33,11 @@ void MDIForm1::ResetPop(kit::CommandBars* bars) {
     if (trayPopup)
         bars->remove(trayPopup);
     trayPopup = bars->add(QStringLiteral("Popup"), kit::BarPosition::Popup);
-    trayPopup->controls()->add(kit::ControlType::Button, 59140, services.appTitle);
+    trayPopup->controls()->add(kit::ControlType::Button, CommandNumber(CommandId::TrayRestore),
+                               services.appTitle);
     trayPopup->controls()
-        ->add(kit::ControlType::Button, 59141, Module_Language::GetText(1030, QString()))
+        ->add(kit::ControlType::Button, CommandNumber(CommandId::TrayExit),
+              Module_Language::GetText(1030, QString()))
         ->setBeginGroup(true);
     trayPopup->showPopup();
 }
