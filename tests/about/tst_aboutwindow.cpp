@@ -1,3 +1,5 @@
+#include "LauncherSettings.h"
+#include "TestFiles.h"
 #include "about/FRM_ABOUT1.h"
 #include "kit/FlatEdit.h"
 #include "kit/Label.h"
@@ -29,11 +31,6 @@ void moveOver(QWidget* widget) {
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
-}
-
-bool touchFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("#!/bin/sh\n") > 0;
 }
 
 } // namespace
@@ -271,12 +268,14 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, flag);
         const QString folder = ts->services.launcherFolder;
-        QVERIFY(touchFile(folder + "/upd.exe"));
+        QVERIFY(TestFiles::WriteFile(folder + "/upd.exe", "#!/bin/sh\n"));
         ts->settings.values.insert(
-            FakeSettingsStore::address("Karnelo Benchlight", "Settings", "Path"),
+            FakeSettingsStore::address(LauncherSettings::App, LauncherSettings::Section, "Path"),
             "/opt/Benchlight/Benchlight.exe");
-        ts->settings.values.insert(
-            FakeSettingsStore::address("Karnelo Benchlight", "Settings", "language"), language);
+        ts->settings.values.insert(FakeSettingsStore::address(LauncherSettings::App,
+                                                              LauncherSettings::Section,
+                                                              "language"),
+                                   language);
         info->available = true;
         info->packageUrl = QStringLiteral("https://h.example/files/setup.exe");
         auto form = makeForm();
@@ -306,7 +305,7 @@ private Q_SLOTS:
         QFETCH(QString, expectedPath);
         LoopbackHttpServer server;
         server.enqueue({mirrorStatus, {}, {}});
-        QVERIFY(touchFile(ts->services.launcherFolder + "/upd.exe"));
+        QVERIFY(TestFiles::WriteFile(ts->services.launcherFolder + "/upd.exe", "#!/bin/sh\n"));
         info->available = true;
         info->minor = true;
         info->packageUrl = server.url("/files/setup.exe").toString();
@@ -338,7 +337,7 @@ private Q_SLOTS:
     }
 
     void failedUpdaterStartKeepsTheLauncher() {
-        QVERIFY(touchFile(ts->services.launcherFolder + "/upd.exe"));
+        QVERIFY(TestFiles::WriteFile(ts->services.launcherFolder + "/upd.exe", "#!/bin/sh\n"));
         ts->shell.startResult = false;
         info->available = true;
         info->packageUrl = QStringLiteral("https://h.example/files/setup.exe");
@@ -350,7 +349,7 @@ private Q_SLOTS:
     }
 
     void linkDoesNothingOnceTheUpdateIsGone() {
-        QVERIFY(touchFile(ts->services.launcherFolder + "/upd.exe"));
+        QVERIFY(TestFiles::WriteFile(ts->services.launcherFolder + "/upd.exe", "#!/bin/sh\n"));
         info->available = true;
         info->packageUrl = QStringLiteral("https://h.example/files/setup.exe");
         auto form = makeForm();

@@ -1,3 +1,4 @@
+#include "LauncherSettings.h"
 #include "about/ClassCheck.h"
 
 #include "LoopbackHttpServer.h"
@@ -60,9 +61,10 @@ private:
     LoopbackHttpServer* server = nullptr;
 
     void pointAt(const QUrl& address) {
-        ts->settings.values.insert(
-            FakeSettingsStore::address("Karnelo Benchlight", "Settings", "ProgramDataService"),
-            address.toString());
+        ts->settings.values.insert(FakeSettingsStore::address(LauncherSettings::App,
+                                                              LauncherSettings::Section,
+                                                              "ProgramDataService"),
+                                   address.toString());
     }
 
 private Q_SLOTS:
@@ -70,9 +72,10 @@ private Q_SLOTS:
         ts = new TestServices;
         server = new LoopbackHttpServer;
         pointAt(server->url("/KarneloService.asmx"));
-        ts->settings.values.insert(
-            FakeSettingsStore::address("Karnelo Benchlight", "Settings", "ProgramDataNamespace"),
-            Namespace);
+        ts->settings.values.insert(FakeSettingsStore::address(LauncherSettings::App,
+                                                              LauncherSettings::Section,
+                                                              "ProgramDataNamespace"),
+                                   Namespace);
     }
     void cleanup() {
         delete server;
@@ -311,9 +314,10 @@ private Q_SLOTS:
     }
 
     void namespaceWithALineBreakIsRefused() {
-        ts->settings.values.insert(
-            FakeSettingsStore::address("Karnelo Benchlight", "Settings", "ProgramDataNamespace"),
-            "https://ns.example/\r\nX-Evil: 1");
+        ts->settings.values.insert(FakeSettingsStore::address(LauncherSettings::App,
+                                                              LauncherSettings::Section,
+                                                              "ProgramDataNamespace"),
+                                   "https://ns.example/\r\nX-Evil: 1");
         ClassCheck check(ts->services);
         const Outcome o = query(check, "2018.12.0.731");
         QCOMPARE(o.error, QStringLiteral("Error: 2 - Invalid service namespace"));

@@ -1,3 +1,4 @@
+#include "LauncherSettings.h"
 #include "TestServices.h"
 #include "core/ModulePUB.h"
 
@@ -111,7 +112,7 @@ private Q_SLOTS:
         TestServices t;
         QVERIFY(
             ModulePUB::SaveSetting(t.services, QStringLiteral("language"), QStringLiteral("EN")));
-        QCOMPARE(t.settings.read(QStringLiteral("Karnelo Benchlight"), QStringLiteral("Settings"),
+        QCOMPARE(t.settings.read(LauncherSettings::App, LauncherSettings::Section,
                                  QStringLiteral("Language"), QStringLiteral("none")),
                  QStringLiteral("EN"));
         QCOMPARE(ModulePUB::GetSetting(t.services, QStringLiteral("LANGUAGE"), QStringLiteral("d")),

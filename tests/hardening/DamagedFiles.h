@@ -19,13 +19,6 @@ inline QByteArray binary(qint64 size, quint32 seed = 26) {
     return bytes;
 }
 
-// Writes bytes to path; false when that failed.
-inline bool write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
 // Writes head, then count copies of line to path without holding them all in memory at once.
 inline bool writeRepeated(const QString& path, const QByteArray& head, const QByteArray& line,
                           qint64 count) {

@@ -1,6 +1,7 @@
 #include "DamagedFiles.h"
 #include "FakeMessages.h"
 #include "FakeShell.h"
+#include "TestFiles.h"
 #include "platform/helpviewer/ChmHelpViewer.h"
 
 #include <QTemporaryDir>
@@ -74,7 +75,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/Benchlight_IT.chm");
-        QVERIFY(DamagedFiles::write(path, bytes));
+        QVERIFY(TestFiles::WriteFile(path, bytes));
         FakeMessages messages;
         FakeShell shell;
         platform::ChmHelpViewer viewer(&messages, &shell);
@@ -91,7 +92,7 @@ private Q_SLOTS:
         const QString path = dir.path() + QStringLiteral("/Benchlight_IT.chm");
         QByteArray bytes = fixture();
         bytes.append(QByteArray(50 * DamagedFiles::Megabyte, '\0'));
-        QVERIFY(DamagedFiles::write(path, bytes));
+        QVERIFY(TestFiles::WriteFile(path, bytes));
         FakeMessages messages;
         FakeShell shell;
         platform::ChmHelpViewer viewer(&messages, &shell);

@@ -1,4 +1,6 @@
 #include "DamagedFiles.h"
+#include "LauncherSettings.h"
+#include "TestFiles.h"
 #include "platform/IniSettingsStore.h"
 
 #include <QDir>
@@ -10,8 +12,8 @@ using platform::IniSettingsStore;
 
 namespace {
 
-const QString App = QStringLiteral("Karnelo Benchlight");
-const QString Section = QStringLiteral("Settings");
+using LauncherSettings::App;
+using LauncherSettings::Section;
 const QString Language = QStringLiteral("language");
 
 enum class Kind { Bytes, Binary50MB, Keys50MB, Keys4MB, Line1MB };
@@ -81,10 +83,10 @@ private Q_SLOTS:
         QFETCH(bool, damaged);
         QFETCH(QString, language);
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/Karnelo Benchlight.ini");
+        const QString path = dir.path() + QLatin1Char('/') + LauncherSettings::FileName;
         switch (kind) {
         case Kind::Bytes:
-            QVERIFY(DamagedFiles::write(path, bytes));
+            QVERIFY(TestFiles::WriteFile(path, bytes));
             break;
         case Kind::Binary50MB:
             QVERIFY(DamagedFiles::writeRepeated(path, {}, DamagedFiles::binary(4096), 50 * 256));
@@ -94,10 +96,10 @@ private Q_SLOTS:
                                                 5 * DamagedFiles::Megabyte));
             break;
         case Kind::Keys4MB:
-            QVERIFY(DamagedFiles::write(path, manyKeys(4 * DamagedFiles::Megabyte)));
+            QVERIFY(TestFiles::WriteFile(path, manyKeys(4 * DamagedFiles::Megabyte)));
             break;
         case Kind::Line1MB:
-            QVERIFY(DamagedFiles::write(
+            QVERIFY(TestFiles::WriteFile(
                 path,
                 "[Settings]\nNote=" + QByteArray(DamagedFiles::Megabyte, 'n') + "\nlanguage=EN\n"));
             break;
@@ -128,10 +130,10 @@ private Q_SLOTS:
 
     void everyDamagedFileIsKeptUnderItsOwnName() {
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/Karnelo Benchlight.ini");
+        const QString path = dir.path() + QLatin1Char('/') + LauncherSettings::FileName;
         IniSettingsStore store(dir.path());
         for (int n = 1; n <= 3; ++n) {
-            QVERIFY(DamagedFiles::write(path, DamagedFiles::binary(100, n)));
+            QVERIFY(TestFiles::WriteFile(path, DamagedFiles::binary(100, n)));
             QCOMPARE(store.read(App, Section, Language, QStringLiteral("XX")),
                      QStringLiteral("XX"));
         }
@@ -165,7 +167,8 @@ private Q_SLOTS:
         QVERIFY(store.write(App, Section, Language, QStringLiteral("IT")));
         QCOMPARE(store.read(App, section, key, QStringLiteral("d")), QStringLiteral("v"));
         QCOMPARE(store.read(App, Section, Language, QStringLiteral("d")), QStringLiteral("IT"));
-        QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/Karnelo Benchlight.ini.damaged")));
+        QVERIFY(!QFile::exists(dir.path() + QLatin1Char('/') + LauncherSettings::FileName +
+                               QStringLiteral(".damaged")));
     }
 };
 

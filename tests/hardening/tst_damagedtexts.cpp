@@ -1,4 +1,5 @@
 #include "DamagedFiles.h"
+#include "TestFiles.h"
 #include "TestServices.h"
 #include "core/ModulePUB.h"
 #include "localisation/Module_Language.h"
@@ -73,8 +74,8 @@ private Q_SLOTS:
         ModulePUB::SaveSetting(t.services, QStringLiteral("Path"),
                                t.folder.path() + QStringLiteral("/Benchlight.exe"));
         QVERIFY(QDir(t.folder.path()).mkdir(QStringLiteral("Language")));
-        QVERIFY(DamagedFiles::write(t.folder.path() + QStringLiteral("/Language/Benchlight_IT.csv"),
-                                    make(bytes)));
+        QVERIFY(TestFiles::WriteFile(
+            t.folder.path() + QStringLiteral("/Language/Benchlight_IT.csv"), make(bytes)));
         QElapsedTimer clock;
         clock.start();
         QVERIFY(Module_Language::LoadLanguage(t.services, QStringLiteral("IT")));

@@ -1,5 +1,6 @@
 #include "DamagedFiles.h"
 #include "LoopbackHttpServer.h"
+#include "TestFiles.h"
 #include "TestServices.h"
 #include "about/ClassCheck.h"
 #include "core/ModulePUB.h"
@@ -70,8 +71,8 @@ bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& ser
                          QStringLiteral("Path"),
                          t.folder.path() + QStringLiteral("/Benchlight.exe"));
         QDir(t.folder.path()).mkdir(QStringLiteral("Language"));
-        if (!DamagedFiles::write(t.folder.path() + QStringLiteral("/Language/Benchlight_IT.csv"),
-                                 "1433;0;0;" + site.toUtf8() + "/news/bl_\r\n"))
+        if (!TestFiles::WriteFile(t.folder.path() + QStringLiteral("/Language/Benchlight_IT.csv"),
+                                  "1433;0;0;" + site.toUtf8() + "/news/bl_\r\n"))
             return true;
         Module_Language::CurrentLanguage = QStringLiteral("IT");
         if (!Module_Language::LoadLanguage(t.services, QStringLiteral("IT")))
@@ -161,7 +162,7 @@ private Q_SLOTS:
         QFETCH(bool, success);
         TestServices t;
         const QString news = t.folder.path() + QStringLiteral("/news.txt");
-        QVERIFY(DamagedFiles::write(news, OldNews.toUtf8()));
+        QVERIFY(TestFiles::WriteFile(news, OldNews.toUtf8()));
         LoopbackHttpServer server;
         server.defaultAnswer = faultyAnswer(fault);
 

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "core/ModulePUB.h"
 #include "localisation/HelpFile.h"
 
@@ -11,12 +12,7 @@
 class TestHelpFile : public QObject {
     Q_OBJECT
 
-    static void touch(const QString& path) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("ITSF");
-    }
+    static void touch(const QString& path) { QVERIFY(TestFiles::WriteFile(path, "ITSF")); }
 
 private Q_SLOTS:
     void init() { Module_Language::HelpFile.clear(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestFiles.h"
 #include "TestServices.h"
 #include "core/ModulePUB.h"
 #include "localisation/HelpFile.h"
@@ -42,10 +43,7 @@ struct MainWindowFixture {
             file.write(line.toUtf8() + "\r\n");
     }
     void touch(const QString& relativePath) {
-        const QString path = folder() + QLatin1Char('/') + relativePath;
-        QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
+        TestFiles::WriteFile(folder() + QLatin1Char('/') + relativePath);
     }
 
     MDIForm1& build() {

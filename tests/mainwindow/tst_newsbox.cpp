@@ -1,5 +1,6 @@
 #include "LoopbackHttpServer.h"
 #include "TableFixture.h"
+#include "TestFiles.h"
 #include "TestServices.h"
 #include "kit/FlatEdit.h"
 #include "kit/PlainText.h"
@@ -17,12 +18,6 @@ namespace {
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
 }
 
 } // namespace
@@ -122,7 +117,7 @@ private Q_SLOTS:
         QFETCH(bool, silent);
         QFETCH(bool, refused);
         loadTable({}, refused);
-        Write(newsPath(), "vecchie notizie\r\nseconda riga");
+        QVERIFY(TestFiles::WriteFile(newsPath(), "vecchie notizie\r\nseconda riga"));
         LoopbackHttpServer::Answer answer;
         answer.status = status;
         answer.body = "nuove notizie";
@@ -161,7 +156,7 @@ private Q_SLOTS:
 
     void tooLargeIsRefused() {
         loadTable();
-        Write(newsPath(), "vecchie");
+        QVERIFY(TestFiles::WriteFile(newsPath(), "vecchie"));
         LoopbackHttpServer::Answer answer;
         answer.body = QByteArray(NewsText::MaxBytes + 1, 'x');
         server->enqueue(answer);
@@ -198,7 +193,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, table);
         QFETCH(QString, shown);
         loadTable(table);
-        Write(newsPath(), "vecchie");
+        QVERIFY(TestFiles::WriteFile(newsPath(), "vecchie"));
         box->setToolTip(QStringLiteral("earlier address"));
         ts->internet.connected = false;
         fetch();
@@ -210,7 +205,7 @@ private Q_SLOTS:
 
     void languageCodeThatIsNoNameFetchesNothing() {
         loadTable();
-        Write(newsPath(), "vecchie");
+        QVERIFY(TestFiles::WriteFile(newsPath(), "vecchie"));
         Module_Language::CurrentLanguage = QStringLiteral("../x");
         fetch();
         QVERIFY(ts->internet.requested.isEmpty());

@@ -1,3 +1,4 @@
+#include "LauncherSettings.h"
 #include "TestServices.h"
 
 #include "localisation/Module_Language.h"
@@ -26,7 +27,7 @@ struct TreeFixture {
         file.open(QIODevice::WriteOnly);
         file.write(Table);
         file.close();
-        ts.settings.write("Karnelo Benchlight", "Settings", "Path",
+        ts.settings.write(LauncherSettings::App, LauncherSettings::Section, "Path",
                           ts.folder.path() + "/Benchlight.exe");
         Module_Language::LoadLanguage(ts.services, "IT");
         tree.CreateTreview();

@@ -1,4 +1,5 @@
 #include "FailingFileWriter.h"
+#include "LauncherSettings.h"
 #include "platform/IniSettingsStore.h"
 
 #include <QDir>
@@ -15,8 +16,8 @@ using Stage = FailingFileWriter::Stage;
 
 namespace {
 
-const QString App = QStringLiteral("Karnelo Benchlight");
-const QString Section = QStringLiteral("Settings");
+using LauncherSettings::App;
+using LauncherSettings::Section;
 
 QByteArray contents(const QString& path) {
     QFile file(path);
@@ -40,7 +41,7 @@ struct StoredFile {
         before = contents(path());
         writer->calls.clear();
     }
-    QString path() const { return dir.path() + QStringLiteral("/Karnelo Benchlight.ini"); }
+    QString path() const { return dir.path() + QLatin1Char('/') + LauncherSettings::FileName; }
     QString value(const QString& key) const {
         return store->read(App, Section, key, QStringLiteral("<none>"));
     }
@@ -91,7 +92,7 @@ private Q_SLOTS:
                                   {{QStringLiteral("Path"), QStringLiteral("/b/Benchlight.exe")},
                                    {QStringLiteral("MainLeft"), QStringLiteral("120")}}));
         QCOMPARE(contents(f.path()), f.before);
-        QCOMPARE(filesIn(f.dir.path()), QStringList{QStringLiteral("Karnelo Benchlight.ini")});
+        QCOMPARE(filesIn(f.dir.path()), QStringList{LauncherSettings::FileName});
         QCOMPARE(f.store->lastFailure().file, f.path());
         QCOMPARE(f.store->lastFailure().reason, reason);
         QCOMPARE(f.value(QStringLiteral("Path")), QStringLiteral("/a/Benchlight.exe"));
@@ -104,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(f.store->write(App, Section, QStringLiteral("language"), QStringLiteral("EN")));
         QCOMPARE(f.writer->calls,
                  (QStringList{"create", "write", "flush", "sync", "close", "rename"}));
-        QCOMPARE(filesIn(f.dir.path()), QStringList{QStringLiteral("Karnelo Benchlight.ini")});
+        QCOMPARE(filesIn(f.dir.path()), QStringList{LauncherSettings::FileName});
     }
 
     // A write that goes out short is followed by the rest, so the file still gets every byte.
@@ -121,7 +122,7 @@ private Q_SLOTS:
     // last block: the short write is caught before anything replaces the file.
     void aRealShortWriteLeavesTheFileAsItWas() {
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/Karnelo Benchlight.ini");
+        const QString path = dir.path() + QLatin1Char('/') + LauncherSettings::FileName;
         IniSettingsStore store(dir.path());
         QVERIFY(store.write(App, Section, QStringLiteral("Path"), QStringLiteral("/a")));
         const QByteArray before = contents(path);
@@ -139,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(!written);
         QCOMPARE(store.lastFailure().reason, QStringLiteral("File too large"));
         QCOMPARE(contents(path), before);
-        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("Karnelo Benchlight.ini")});
+        QCOMPARE(filesIn(dir.path()), QStringList{LauncherSettings::FileName});
     }
 
     // Values stored the same already are not written again, so a full disk does not stop them.
@@ -195,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(store.read(App, Section, QStringLiteral("Path"), QStringLiteral("d")),
                  QStringLiteral("/b"));
         // The spelling of the first write stays in the file.
-        QCOMPARE(contents(dir.path() + QStringLiteral("/Karnelo Benchlight.ini")),
+        QCOMPARE(contents(dir.path() + QLatin1Char('/') + LauncherSettings::FileName),
                  QByteArray("[Settings]\nPath=/b\n"));
     }
 
@@ -321,7 +322,7 @@ private Q_SLOTS:
 
     void aDamagedFileIsKeptAside() {
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/Karnelo Benchlight.ini");
+        const QString path = dir.path() + QLatin1Char('/') + LauncherSettings::FileName;
         const QByteArray damaged[] = {QByteArray("this is no settings file\n"),
                                       QByteArray("[Settings]\nPath=\xff\xfe\n")};
         IniSettingsStore store(dir.path());
@@ -342,7 +343,7 @@ private Q_SLOTS:
 
     void aKeyBeforeAnySectionIsDamage() {
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/Karnelo Benchlight.ini");
+        const QString path = dir.path() + QLatin1Char('/') + LauncherSettings::FileName;
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Path=x\n[Settings]\nPath=y\n");

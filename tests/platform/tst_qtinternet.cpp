@@ -1,4 +1,5 @@
 #include "LoopbackHttpServer.h"
+#include "TestFiles.h"
 #include "platform/QtInternet.h"
 
 #include <QDir>
@@ -17,12 +18,6 @@ namespace {
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 LoopbackHttpServer::Answer answer(int status, const QByteArray& body) {
@@ -242,7 +237,7 @@ private Q_SLOTS:
         QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QString target = dir.path() + QStringLiteral("/news.txt");
-        writeFile(target, "old news");
+        QVERIFY(TestFiles::WriteFile(target, "old news"));
         LoopbackHttpServer server;
         LoopbackHttpServer::Answer a = answer(status, "fresh news");
         a.endless = endless;

@@ -3,6 +3,7 @@
 #include "FakeMessages.h"
 #include "FakeShell.h"
 #include "FakeUpdateInfo.h"
+#include "LauncherSettings.h"
 #include "startup/StartupState.h"
 
 #include "core/ModulePUB.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-const QString App = QStringLiteral("Karnelo Benchlight");
-const QString Section = QStringLiteral("Settings");
+using LauncherSettings::App;
+using LauncherSettings::Section;
 
 // A launcher folder holding the shipped string tables and one file per tool, and a settings
 // folder on disk, shared by the starts of one test.

@@ -1,5 +1,6 @@
 #include "FailingFileWriter.h"
 #include "FakeUpdateInfo.h"
+#include "LauncherSettings.h"
 #include "TestServices.h"
 #include "startup/StartupState.h"
 
@@ -19,8 +20,8 @@
 
 namespace {
 
-const QString App = QStringLiteral("Karnelo Benchlight");
-const QString Section = QStringLiteral("Settings");
+using LauncherSettings::App;
+using LauncherSettings::Section;
 
 // The launcher's version as the build declares it, with the build number 0 in third place.
 QString expectedVersion() {
@@ -165,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(store.write(App, Section, "Path",
                             storedPath.replace("<folder>", start.ts.folder.path())));
         QVERIFY(store.write(App, Section, "language", "IT"));
-        const QString file = config.path() + QStringLiteral("/Karnelo Benchlight.ini");
+        const QString file = config.path() + QLatin1Char('/') + LauncherSettings::FileName;
         const QByteArray before = contentsOf(file);
         disk->failAt = FailingFileWriter::Stage::Write;
         start.ts.services.settings = &store;

@@ -1,5 +1,7 @@
 #include "FakeUpdateInfo.h"
 #include "FakeUpdateStatusView.h"
+#include "LauncherSettings.h"
+#include "TestFiles.h"
 #include "TestServices.h"
 #include "updates/BrowserChooser.h"
 #include "updates/HelpCommands.h"
@@ -15,8 +17,8 @@ Q_DECLARE_METATYPE(HelpAction)
 
 namespace {
 
-const QString App = QStringLiteral("Karnelo Benchlight");
-const QString Section = QStringLiteral("Settings");
+using LauncherSettings::App;
+using LauncherSettings::Section;
 const QString Prompt = QStringLiteral("Browser: CHROME, FIREFOX, IE, OPERA, MAXTHON|Benchlight");
 
 void resetUpdateValues() {
@@ -24,15 +26,6 @@ void resetUpdateValues() {
     Module_Update::AvailableVersion.clear();
     Module_Update::UpdateMessage.clear();
     Module_Update::UpdateCheckDone = false;
-}
-
-bool makeExecutable(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("#!/bin/sh\nexit 0\n");
-    file.close();
-    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
@@ -52,8 +45,8 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(bin.isValid());
-        QVERIFY(makeExecutable(bin.filePath("firefox")));
-        QVERIFY(makeExecutable(bin.filePath("microsoft-edge-stable")));
+        QVERIFY(TestFiles::WriteExecutable(bin.filePath("firefox")));
+        QVERIFY(TestFiles::WriteExecutable(bin.filePath("microsoft-edge-stable")));
         savedPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
     }
@@ -337,7 +330,7 @@ private Q_SLOTS:
         FakeUpdateStatusView view;
         QVERIFY(QDir(t.folder.path()).mkpath("auto update"));
         const QString updater = t.folder.filePath("auto update/Autoupdate; echo x");
-        QVERIFY(makeExecutable(updater));
+        QVERIFY(TestFiles::WriteExecutable(updater));
         t.settings.write(QStringLiteral("Karnelo Autoupdate"), Section, QStringLiteral("Path"),
                          updater);
         run(t, view, QStringLiteral("id_help_versionecontrolloaggiornamenti"));

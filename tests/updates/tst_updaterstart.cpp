@@ -1,6 +1,8 @@
 #include "FakeUpdateInfo.h"
 #include "FakeUpdateStatusView.h"
+#include "LauncherSettings.h"
 #include "LoopbackHttpServer.h"
+#include "TestFiles.h"
 #include "TestServices.h"
 #include "platform/QtInternet.h"
 #include "platform/QtShell.h"
@@ -13,8 +15,8 @@
 
 namespace {
 
-const QString App = QStringLiteral("Karnelo Benchlight");
-const QString Section = QStringLiteral("Settings");
+using LauncherSettings::App;
+using LauncherSettings::Section;
 const QString Package = QStringLiteral("https://www.karnelo.example/files/setup.exe");
 
 void resetUpdateValues() {
@@ -22,16 +24,6 @@ void resetUpdateValues() {
     Module_Update::AvailableVersion.clear();
     Module_Update::UpdateMessage.clear();
     Module_Update::UpdateCheckDone = false;
-}
-
-bool writeFile(const QString& path, const QByteArray& content, bool executable = false) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    file.close();
-    return !executable ||
-           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
@@ -56,7 +48,7 @@ private:
             Module_Update::UpdateCheckDone = true;
         }
         bool addUpdater(const QString& name = QStringLiteral("upd.exe")) {
-            return writeFile(t.folder.filePath(name), "#!/bin/sh\n", true);
+            return TestFiles::WriteExecutable(t.folder.filePath(name), "#!/bin/sh\n");
         }
         TestServices t;
         platform::QtInternet internet;
@@ -320,13 +312,12 @@ private Q_SLOTS:
         const QString launcher = folder + "/Benchlight.exe";
         f.t.settings.write(App, Section, QStringLiteral("Path"), launcher);
         f.t.settings.write(App, Section, QStringLiteral("language"), QStringLiteral("IT"));
-        QVERIFY(writeFile(folder + "/upd.exe",
-                          "#!/bin/sh\n"
-                          "out=\"$(dirname \"$0\")\"\n"
-                          "{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; pwd; } > "
-                          "\"$out/args.tmp\"\n"
-                          "mv \"$out/args.tmp\" \"$out/args.txt\"\n",
-                          true));
+        QVERIFY(TestFiles::WriteExecutable(
+            folder + "/upd.exe", "#!/bin/sh\n"
+                                 "out=\"$(dirname \"$0\")\"\n"
+                                 "{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; pwd; } > "
+                                 "\"$out/args.tmp\"\n"
+                                 "mv \"$out/args.tmp\" \"$out/args.txt\"\n"));
 
         Module_Update::StartUpdater(f.t.services, f.view);
         QVERIFY(f.t.messages.shown.isEmpty());

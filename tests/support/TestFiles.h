@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+// Files a test lays out in its temporary folders.
+namespace TestFiles {
+
+// Writes bytes to path, replacing the file and making its folder first; false when that failed.
+inline bool WriteFile(const QString& path, const QByteArray& bytes = {}) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// Writes a script that the real shell can start, executable by its owner only.
+inline bool WriteExecutable(const QString& path, const QByteArray& script = "#!/bin/sh\nexit 0\n") {
+    return WriteFile(path, script) &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace TestFiles
