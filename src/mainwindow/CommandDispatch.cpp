@@ -4,6 +4,7 @@
 #include "ToolCatalogue.h"
 #include "core/ModulePUB.h"
 #include "kit/CommandBarControl.h"
+#include "kit/StatusBarPane.h"
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "platform/HelpViewer.h"
@@ -67,6 +68,26 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
         break;
     case CommandId::NormsHelp:
         OpenHelpFile(services.launcherFolder + QStringLiteral("/Norme/Trevalda.chm"));
+        break;
+    default:
+        break;
+    }
+}
+
+void MDIForm1::StatusBar_PaneClick(kit::StatusBarPane* pane) {
+    if (!pane)
+        return;
+    switch (static_cast<PaneId>(pane->id())) {
+    case PaneId::Version:
+        if (onStartUpdater)
+            onStartUpdater();
+        break;
+    case PaneId::VersionWarning:
+        if (onShowUpdateInformation)
+            onShowUpdateInformation();
+        break;
+    case PaneId::Language:
+        SelezionaLingua();
         break;
     default:
         break;

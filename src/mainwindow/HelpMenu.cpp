@@ -1,6 +1,7 @@
 #include "MDIForm1.h"
 
 #include "CommandId.h"
+#include "StatusPanes.h"
 #include "kit/RibbonBar.h"
 #include "localisation/Module_Language.h"
 
@@ -41,7 +42,7 @@ void MDIForm1::CreateControHelp(kit::RibbonBar* RibbonBar) {
         if (item.separator)
             control->setBeginGroup(true);
         if (item.command == CommandId::UpdateInformation) {
-            CercaAggiornamenti = control;
+            panes->setUpdateItem(control);
             control->setEnabled(false);
         }
     }

@@ -1,6 +1,7 @@
 #include "MDIForm1.h"
 
 #include "CommandId.h"
+#include "StatusPanes.h"
 #include "ToolCatalogue.h"
 #include "ToolTree.h"
 #include "core/ModulePUB.h"
@@ -77,6 +78,7 @@ MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
             &MDIForm1::StatusBar_PaneClick);
     connect(TrayIcon1, &kit::TrayIcon::mouseUp, this, &MDIForm1::TrayIcon1_MouseUp);
 
+    panes = std::make_unique<StatusPanes>(*this, *TimerUpdate);
     TimerUpdate->setInterval(1000);
     connect(TimerUpdate, &QTimer::timeout, this, [this] {
         if (onUpdateTick)
@@ -105,6 +107,12 @@ void MDIForm1::LoadIcons() {
     load(2, QStringLiteral("2"));
     // Id 0 names no control: it holds the application's own icon.
     load(0, QStringLiteral("benchlight"));
+}
+
+void MDIForm1::CreateStatusBar() {
+    panes->Create(CommandBars->statusBar(), TxtInfo,
+                  versionInfoText ? versionInfoText() : QString(),
+                  Module_Language::CurrentLanguage);
 }
 
 bool MDIForm1::Show() {

@@ -7,12 +7,14 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class ToolTree;
 class QPushButton;
 class QTimer;
 class SidePanel;
+class StatusPanes;
 class TileBoard;
 
 namespace kit {
@@ -22,7 +24,6 @@ class CommandBars;
 class ImageManager;
 class RibbonBar;
 class RibbonTab;
-class StatusBar;
 class StatusBarPane;
 class TrayIcon;
 } // namespace kit
@@ -82,18 +83,14 @@ public:
     // button: 1 left, 2 right, 4 middle.
     void TrayIcon1_MouseUp(int button);
 
+    // The status bar's panes and the update status's view of the window.
+    StatusPanes& statusPanes() const { return *panes; }
+
     // Published to the board, the side panel, the visual style and the update status.
     kit::CommandBars* CommandBars;
     kit::ImageManager* ImageManager1;
     kit::ClientArea* ClientArea;
     kit::TrayIcon* TrayIcon1;
-    kit::StatusBar* StatusBar = nullptr;
-    kit::StatusBarPane* PaneInformazioni = nullptr;
-    kit::StatusBarPane* PaneInformazioniVersione = nullptr;
-    kit::StatusBarPane* PaneInformazioniVersioneWarning = nullptr;
-    kit::StatusBarPane* PaneLanguage = nullptr;
-    // The HELP menu's update item (1389); unavailable until the update check finds an update.
-    kit::CommandBarControl* CercaAggiornamenti = nullptr;
     // The information text hosted in the status bar's first pane.
     QLineEdit* TxtInfo;
     // Ticks every second from the load on; each tick calls onUpdateTick.
@@ -143,4 +140,5 @@ private:
     bool loaded = false;
     bool loadFailed = false;
     QPointer<kit::CommandBar> trayPopup;
+    std::unique_ptr<StatusPanes> panes;
 };

@@ -1,11 +1,13 @@
-#include "MDIForm1.h"
+#include "StatusPanes.h"
 
 #include "CommandId.h"
-#include "kit/CommandBars.h"
+#include "kit/CommandBarControl.h"
 #include "kit/StatusBar.h"
-#include "localisation/Module_Language.h"
+#include "kit/StatusBarPane.h"
 
 #include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -14,8 +16,9 @@ constexpr PaneId IndicatorPanes[] = {PaneId::CapsLock, PaneId::NumLock, PaneId::
 
 } // namespace
 
-void MDIForm1::CreateStatusBar() {
-    StatusBar = CommandBars->statusBar();
+void StatusPanes::Create(kit::StatusBar* bar, QLineEdit* TxtInfo, const QString& versionText,
+                         const QString& language) {
+    StatusBar = bar;
     StatusBar->setVisible(true);
     StatusBar->setToolTipStyle(1);
     StatusBar->options().set(QStringLiteral("ShowToolTips"), 1);
@@ -27,7 +30,7 @@ void MDIForm1::CreateStatusBar() {
     TxtInfo->setText(QString());
 
     PaneInformazioniVersione = StatusBar->addPane(PaneNumber(PaneId::Version));
-    PaneInformazioniVersione->setText(versionInfoText ? versionInfoText() : QString());
+    PaneInformazioniVersione->setText(versionText);
     PaneInformazioniVersione->setBold(true);
     PaneInformazioniVersione->setButton(false);
     PaneInformazioniVersione->setWidth(0);
@@ -39,7 +42,7 @@ void MDIForm1::CreateStatusBar() {
     PaneLanguage = StatusBar->addPane(PaneNumber(PaneId::Language));
     PaneLanguage->setButton(true);
     PaneLanguage->setIconId(CommandNumber(CommandId::SelezionaLingua));
-    PaneLanguage->setText(Module_Language::CurrentLanguage);
+    PaneLanguage->setText(language);
 
     for (PaneId id : IndicatorPanes)
         StatusBar->addPane(PaneNumber(id));
@@ -52,22 +55,35 @@ void MDIForm1::CreateStatusBar() {
         StatusBar->pane(i)->setTextColor(QColor(128, 128, 128));
 }
 
-void MDIForm1::StatusBar_PaneClick(kit::StatusBarPane* pane) {
-    if (!pane)
+void StatusPanes::setFirstPaneText(const QString& text) {
+    if (StatusBar && StatusBar->paneCount() > 0)
+        StatusBar->pane(0)->setText(text);
+}
+
+void StatusPanes::showUpdateOnVersionPane(int iconId, const QString& tooltip) {
+    if (!PaneInformazioniVersione)
         return;
-    switch (static_cast<PaneId>(pane->id())) {
-    case PaneId::Version:
-        if (onStartUpdater)
-            onStartUpdater();
-        break;
-    case PaneId::VersionWarning:
-        if (onShowUpdateInformation)
-            onShowUpdateInformation();
-        break;
-    case PaneId::Language:
-        SelezionaLingua();
-        break;
-    default:
-        break;
-    }
+    PaneInformazioniVersione->setIconId(iconId);
+    PaneInformazioniVersione->setToolTip(tooltip);
+    PaneInformazioniVersione->setButton(true);
+}
+
+void StatusPanes::offerUpdateItem(const QString& tooltip) {
+    if (!CercaAggiornamenti)
+        return;
+    CercaAggiornamenti->setToolTipText(tooltip);
+    CercaAggiornamenti->setEnabled(true);
+}
+
+void StatusPanes::setUpdateWarningText(const QString& text) {
+    if (PaneInformazioniVersioneWarning)
+        PaneInformazioniVersioneWarning->setText(text);
+}
+
+void StatusPanes::stopUpdateTimer() {
+    updateTimer.stop();
+}
+
+void StatusPanes::closeLauncher() {
+    window.close();
 }

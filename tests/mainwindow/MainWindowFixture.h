@@ -6,6 +6,7 @@
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "mainwindow/MDIForm1.h"
+#include "mainwindow/StatusPanes.h"
 
 #include <QDir>
 #include <QFile>

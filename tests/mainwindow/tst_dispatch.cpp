@@ -191,8 +191,8 @@ private Q_SLOTS:
         MDIForm1& window = f.load();
         int shown = 0;
         window.onShowUpdateInformation = [&] { ++shown; };
-        window.CercaAggiornamenti->setEnabled(true);
-        window.CercaAggiornamenti->execute();
+        window.statusPanes().updateItem()->setEnabled(true);
+        window.statusPanes().updateItem()->execute();
         QCOMPARE(shown, 1);
     }
 

@@ -3,6 +3,7 @@
 #include "kit/RibbonView.h"
 #include "kit/StatusBar.h"
 #include "kit/TrayIcon.h"
+#include "mainwindow/StatusPanes.h"
 #include "mainwindow/TileBoard.h"
 
 #include <QLabel>
@@ -64,7 +65,7 @@ private Q_SLOTS:
         QVERIFY(window.Show());
         QCOMPARE(f.dialogCalls, 1);
         QVERIFY(window.isVisible());
-        QCOMPARE(window.PaneLanguage->text(), QStringLiteral("ES"));
+        QCOMPARE(window.statusPanes().languagePane()->text(), QStringLiteral("ES"));
         QCOMPARE(Module_Language::GetText(1370), QStringLiteral("Iniciando"));
     }
 
@@ -155,28 +156,28 @@ private Q_SLOTS:
         MDIForm1& window = f.build();
         window.versionInfoText = [] { return QStringLiteral(" Benchlight 2026.12.0.1  "); };
         window.Form_Load();
-        kit::StatusBar* bar = window.StatusBar;
+        kit::StatusBar* bar = window.statusPanes().statusBar();
         QVERIFY(bar);
         QVERIFY(bar->visible());
         QList<qint32> ids;
         for (int i = 0; i < bar->paneCount(); ++i)
             ids << bar->pane(i)->id();
         QCOMPARE(ids, (QList<qint32>{1, 12, 4, 4011, 59137, 59138, 59139}));
-        QCOMPARE(window.PaneInformazioni, bar->pane(0));
-        QCOMPARE(window.PaneInformazioni->hostedWidget(), window.TxtInfo);
-        QCOMPARE(window.PaneInformazioni->width(), 700);
+        QCOMPARE(window.statusPanes().informationPane(), bar->pane(0));
+        QCOMPARE(window.statusPanes().informationPane()->hostedWidget(), window.TxtInfo);
+        QCOMPARE(window.statusPanes().informationPane()->width(), 700);
         QCOMPARE(window.TxtInfo->text(), QString());
-        QCOMPARE(window.PaneInformazioniVersione, bar->pane(1));
-        QCOMPARE(window.PaneInformazioniVersione->text(),
+        QCOMPARE(window.statusPanes().versionPane(), bar->pane(1));
+        QCOMPARE(window.statusPanes().versionPane()->text(),
                  QStringLiteral(" Benchlight 2026.12.0.1  "));
-        QVERIFY(window.PaneInformazioniVersione->bold());
-        QVERIFY(!window.PaneInformazioniVersione->button());
-        QCOMPARE(window.PaneInformazioniVersioneWarning, bar->pane(2));
-        QCOMPARE(window.PaneInformazioniVersioneWarning->text(), QString());
-        QCOMPARE(window.PaneLanguage, bar->pane(3));
-        QCOMPARE(window.PaneLanguage->text(), QStringLiteral("EN"));
-        QCOMPARE(window.PaneLanguage->iconId(), 4011);
-        QVERIFY(window.PaneLanguage->button());
+        QVERIFY(window.statusPanes().versionPane()->bold());
+        QVERIFY(!window.statusPanes().versionPane()->button());
+        QCOMPARE(window.statusPanes().warningPane(), bar->pane(2));
+        QCOMPARE(window.statusPanes().warningPane()->text(), QString());
+        QCOMPARE(window.statusPanes().languagePane(), bar->pane(3));
+        QCOMPARE(window.statusPanes().languagePane()->text(), QStringLiteral("EN"));
+        QCOMPARE(window.statusPanes().languagePane()->iconId(), 4011);
+        QVERIFY(window.statusPanes().languagePane()->button());
         QVERIFY(!bar->pane(0)->textColor().isValid());
         for (int i = 1; i < bar->paneCount(); ++i)
             QCOMPARE(bar->pane(i)->textColor(), QColor(128, 128, 128));
@@ -207,7 +208,8 @@ private Q_SLOTS:
         window.onStartUpdater = [&] { ++starts; };
         window.onShowUpdateInformation = [&] { ++shown; };
         QVERIFY(window.Show());
-        window.StatusBar->clickPane(window.StatusBar->findPane(paneId));
+        window.statusPanes().statusBar()->clickPane(
+            window.statusPanes().statusBar()->findPane(paneId));
         QCOMPARE(starts, updaterStarts);
         QCOMPARE(shown, informationShown);
         QCOMPARE(f.dialogCalls, closes ? 1 : 0);
@@ -219,8 +221,8 @@ private Q_SLOTS:
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.build();
         QVERIFY(window.Show());
-        window.StatusBar->clickPane(window.PaneInformazioniVersione);
-        window.StatusBar->clickPane(window.PaneInformazioniVersioneWarning);
+        window.statusPanes().statusBar()->clickPane(window.statusPanes().versionPane());
+        window.statusPanes().statusBar()->clickPane(window.statusPanes().warningPane());
         QVERIFY(window.isVisible());
         QVERIFY(f.test.messages.shown.isEmpty());
     }

@@ -145,7 +145,7 @@ private Q_SLOTS:
             QCOMPARE(items[i]->beginGroup(), expected[i].separator);
             QCOMPARE(items[i]->enabled(), expected[i].id != 1389);
         }
-        QCOMPARE(window.CercaAggiornamenti, items[4]);
+        QCOMPARE(window.statusPanes().updateItem(), items[4]);
     }
 
     void emptyTableLeavesFourHelpCaptionsEmpty() {

@@ -26,8 +26,8 @@ private Q_SLOTS:
     void versionPaneShowsTheTitleAndVersion() {
         MainWindowFixture fixture;
         MDIForm1& form = fixture.load();
-        QVERIFY(form.PaneInformazioniVersione);
-        const QString text = form.PaneInformazioniVersione->text();
+        QVERIFY(form.statusPanes().versionPane());
+        const QString text = form.statusPanes().versionPane()->text();
         QVERIFY2(text.startsWith(QStringLiteral(" Benchlight ")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral(".0.") +
                                QString::number(BENCHLIGHT_VERSION_REVISION) + QStringLiteral("  ")),
@@ -42,22 +42,22 @@ private Q_SLOTS:
         MainWindowFixture fixture;
         MDIForm1& form = fixture.load();
         QVERIFY(form.TimerUpdate->isActive());
-        QVERIFY(form.CercaAggiornamenti && !form.CercaAggiornamenti->enabled());
+        QVERIFY(form.statusPanes().updateItem() && !form.statusPanes().updateItem()->enabled());
 
         for (int tick = 1; tick <= 20; ++tick) {
             form.onUpdateTick();
-            QCOMPARE(form.StatusBar->pane(0)->text(), QString::number(tick));
+            QCOMPARE(form.statusPanes().statusBar()->pane(0)->text(), QString::number(tick));
         }
         QVERIFY(!info->calls.contains(QStringLiteral("Refresh")));
         form.onUpdateTick();
 
         QCOMPARE(info->calls.count(QStringLiteral("Refresh")), 1);
         QVERIFY(!form.TimerUpdate->isActive());
-        QCOMPARE(form.StatusBar->pane(0)->text(), QString());
-        QCOMPARE(form.PaneInformazioniVersione->iconId(), 2);
-        QCOMPARE(form.PaneInformazioniVersione->toolTip(),
+        QCOMPARE(form.statusPanes().statusBar()->pane(0)->text(), QString());
+        QCOMPARE(form.statusPanes().versionPane()->iconId(), 2);
+        QCOMPARE(form.statusPanes().versionPane()->toolTip(),
                  QStringLiteral("Update available.\r\n2027.1.0.5\r\nClick here for upgrade."));
-        QVERIFY(form.CercaAggiornamenti->enabled());
+        QVERIFY(form.statusPanes().updateItem()->enabled());
         QCOMPARE(Module_Update::AvailableVersion, QStringLiteral("2027.1.0.5"));
     }
 
@@ -69,9 +69,9 @@ private Q_SLOTS:
         MDIForm1& form = fixture.load();
         for (int tick = 1; tick <= 21; ++tick)
             form.onUpdateTick();
-        QCOMPARE(form.PaneInformazioniVersioneWarning->text(),
+        QCOMPARE(form.statusPanes().warningPane()->text(),
                  QStringLiteral("No internet connection"));
-        QVERIFY(!form.CercaAggiornamenti->enabled());
+        QVERIFY(!form.statusPanes().updateItem()->enabled());
     }
 
     void warningPaneAsksForTheUpdateInformation() {
@@ -79,7 +79,7 @@ private Q_SLOTS:
         Module_Update::UpdateInfo.reset(info);
         MainWindowFixture fixture;
         MDIForm1& form = fixture.load();
-        form.StatusBar_PaneClick(form.PaneInformazioniVersioneWarning);
+        form.StatusBar_PaneClick(form.statusPanes().warningPane());
         QCOMPARE(info->calls, QStringList{QStringLiteral("ShowInformation")});
     }
 
@@ -87,7 +87,7 @@ private Q_SLOTS:
         // No update known and no message yet: the updater start says nothing and starts nothing.
         MainWindowFixture fixture;
         MDIForm1& form = fixture.load();
-        form.StatusBar_PaneClick(form.PaneInformazioniVersione);
+        form.StatusBar_PaneClick(form.statusPanes().versionPane());
         QVERIFY(fixture.test.shell.starts.isEmpty());
         QVERIFY(fixture.test.messages.shown.isEmpty());
     }
