@@ -80,10 +80,7 @@ MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
 
     panes = std::make_unique<StatusPanes>(*this, *TimerUpdate);
     TimerUpdate->setInterval(1000);
-    connect(TimerUpdate, &QTimer::timeout, this, [this] {
-        if (onUpdateTick)
-            onUpdateTick();
-    });
+    connect(TimerUpdate, &QTimer::timeout, this, &MDIForm1::TimerUpdate_Timer);
 
     CreateBoard();
     CreateSidePanel();

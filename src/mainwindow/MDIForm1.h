@@ -83,17 +83,50 @@ public:
     // button: 1 left, 2 right, 4 middle.
     void TrayIcon1_MouseUp(int button);
 
-    // The status bar's panes and the update status's view of the window.
-    StatusPanes& statusPanes() const { return *panes; }
+    // Update (MainWindowUpdateStatus.cpp): each tick of TimerUpdate calls the update hook.
+    void TimerUpdate_Timer();
 
-    // Published to the board, the side panel, the visual style and the update status.
+    // The tool tree is filled only by CreateTreview, which nothing calls.
+    void CreateTreview();
+
+    // What the update status wires up; each hook does nothing while empty.
+    struct UpdateHooks {
+        std::function<void()> onUpdateTick;            // every tick of TimerUpdate
+        std::function<void()> onStartUpdater;          // click on the version pane
+        std::function<void()> onShowUpdateInformation; // warning pane and HELP update item
+        std::function<QString()> versionInfoText;      // the version pane's text when built
+    };
+    void setUpdateHooks(UpdateHooks hooks);
+    // Shows the language dialog modally; the real dialog unless replaced.
+    using LanguageDialog = std::function<void(const platform::Services&, QWidget*)>;
+    void setLanguageDialog(LanguageDialog dialog) { languageDialog = std::move(dialog); }
+    // The tile the pointer entered last, as the board reports it.
+    void setHoverCommandId(qint16 id) { HoverCommandId = id; }
+
+    // The window's controls, for reading.
+    StatusPanes& statusPanes() const { return *panes; }
+    kit::CommandBars* commandBars() const { return CommandBars; }
+    kit::ClientArea* clientArea() const { return ClientArea; }
+    kit::TrayIcon* trayIcon() const { return TrayIcon1; }
+    QLineEdit* infoText() const { return TxtInfo; }
+    QTimer* updateTimer() const { return TimerUpdate; }
+    TileBoard* board() const { return picClient; }
+    SidePanel* sidePanel() const { return PictureSide; }
+    ToolTree* toolTree() const { return TreeView; }
+    bool inTray() const { return InTray; }
+    qint16 hoverCommandId() const { return HoverCommandId; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     kit::CommandBars* CommandBars;
     kit::ImageManager* ImageManager1;
     kit::ClientArea* ClientArea;
     kit::TrayIcon* TrayIcon1;
     // The information text hosted in the status bar's first pane.
     QLineEdit* TxtInfo;
-    // Ticks every second from the load on; each tick calls onUpdateTick.
+    // Ticks every second from the load on.
     QTimer* TimerUpdate;
     QPushButton* Command1;
     QPushButton* Command2;
@@ -101,26 +134,19 @@ public:
     // CreateSidePanel.
     TileBoard* picClient = nullptr;
     SidePanel* PictureSide = nullptr;
-    // The tool tree: hidden, and filled only by CreateTreview, which nothing calls.
+    // Hidden.
     ToolTree* TreeView;
-    void CreateTreview();
     // True while the window is hidden in the tray.
     bool InTray = false;
     // The command id of the tile the pointer entered last; 0 before the first.
     qint16 HoverCommandId = 0;
 
-    // Hooks the update status wires up; each does nothing while empty.
-    std::function<void()> onUpdateTick;            // every tick of TimerUpdate
-    std::function<void()> onStartUpdater;          // click on the version pane (12)
-    std::function<void()> onShowUpdateInformation; // warning pane (4) and HELP item 1389
-    std::function<QString()> versionInfoText;      // the version pane's text when it is built
-    // Shows the language dialog modally; tests replace it.
-    std::function<void(const platform::Services&, QWidget*)> languageDialog;
+    std::function<void()> onUpdateTick;
+    std::function<void()> onStartUpdater;
+    std::function<void()> onShowUpdateInformation;
+    std::function<QString()> versionInfoText;
+    LanguageDialog languageDialog;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // The board, the side panel and the visual style (Board.cpp).
     void CreateBoard();
     void CreateSidePanel();

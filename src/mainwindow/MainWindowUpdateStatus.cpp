@@ -9,16 +9,30 @@
 
 void ConnectUpdateStatus(MDIForm1& form, const platform::Services& services) {
     StatusPanes& view = form.statusPanes();
-    form.versionInfoText = [&services] {
+    MDIForm1::UpdateHooks hooks;
+    hooks.versionInfoText = [&services] {
         return Module_Update::GetVersionInfo(services.appTitle).FullTitle;
     };
-    form.onUpdateTick = [&view] {
+    hooks.onUpdateTick = [&view] {
         if (!Module_Update::UpdateStatusTick(view))
             view.stopUpdateTimer();
     };
-    form.onStartUpdater = [&view, &services] { Module_Update::StartUpdater(services, view); };
-    form.onShowUpdateInformation = [] {
+    hooks.onStartUpdater = [&view, &services] { Module_Update::StartUpdater(services, view); };
+    hooks.onShowUpdateInformation = [] {
         if (Module_Update::UpdateInfo)
             Module_Update::UpdateInfo->ShowInformation();
     };
+    form.setUpdateHooks(std::move(hooks));
+}
+
+void MDIForm1::TimerUpdate_Timer() {
+    if (onUpdateTick)
+        onUpdateTick();
+}
+
+void MDIForm1::setUpdateHooks(UpdateHooks hooks) {
+    onUpdateTick = std::move(hooks.onUpdateTick);
+    onStartUpdater = std::move(hooks.onStartUpdater);
+    onShowUpdateInformation = std::move(hooks.onShowUpdateInformation);
+    versionInfoText = std::move(hooks.versionInfoText);
 }

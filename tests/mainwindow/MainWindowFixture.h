@@ -49,11 +49,11 @@ struct MainWindowFixture {
 
     MDIForm1& build() {
         window = std::make_unique<MDIForm1>(test.services);
-        window->languageDialog = [this](const platform::Services& services, QWidget*) {
+        window->setLanguageDialog([this](const platform::Services& services, QWidget*) {
             ++dialogCalls;
             Module_Language::CurrentLanguage = dialogChoice;
             ModulePUB::SaveSetting(services, QStringLiteral("language"), dialogChoice);
-        };
+        });
         return *window;
     }
     MDIForm1& load() {

@@ -31,7 +31,8 @@ void AddToolRows() {
 
 // A control with that id outside the ribbon, for ids that no control of the window bears.
 void ExecuteId(MDIForm1& window, qint32 id) {
-    kit::CommandBar* bar = window.CommandBars->add(QStringLiteral("test"), kit::BarPosition::Popup);
+    kit::CommandBar* bar =
+        window.commandBars()->add(QStringLiteral("test"), kit::BarPosition::Popup);
     bar->controls()->add(kit::ControlType::Button, id, QString())->execute();
 }
 
@@ -52,9 +53,9 @@ private Q_SLOTS:
         f.writeTable(QStringLiteral("EN"), Table);
         f.touch(executable);
         MDIForm1& window = f.load();
-        QSignalSpy balloons(window.TrayIcon1, &kit::TrayIcon::balloonShown);
+        QSignalSpy balloons(window.trayIcon(), &kit::TrayIcon::balloonShown);
 
-        window.CommandBars->findControl(toolId)->execute();
+        window.commandBars()->findControl(toolId)->execute();
 
         QCOMPARE(f.test.shell.starts.size(), 1);
         const QString path = f.folder() + QLatin1Char('/') + executable;
@@ -74,9 +75,9 @@ private Q_SLOTS:
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
-        QSignalSpy balloons(window.TrayIcon1, &kit::TrayIcon::balloonShown);
+        QSignalSpy balloons(window.trayIcon(), &kit::TrayIcon::balloonShown);
 
-        window.CommandBars->findControl(toolId)->execute();
+        window.commandBars()->findControl(toolId)->execute();
 
         QVERIFY(f.test.shell.starts.isEmpty());
         QCOMPARE(f.test.messages.shown.size(), 1);
@@ -94,9 +95,9 @@ private Q_SLOTS:
         f.touch(QStringLiteral("Ulvarend/Ulvarend.exe"));
         f.test.shell.startResult = false;
         MDIForm1& window = f.load();
-        QSignalSpy balloons(window.TrayIcon1, &kit::TrayIcon::balloonShown);
+        QSignalSpy balloons(window.trayIcon(), &kit::TrayIcon::balloonShown);
 
-        window.CommandBars->findControl(1411)->execute();
+        window.commandBars()->findControl(1411)->execute();
 
         QCOMPARE(f.test.shell.starts.size(), 1);
         QCOMPARE(f.test.messages.texts(),
@@ -120,11 +121,11 @@ private Q_SLOTS:
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
         window.show();
-        QSignalSpy balloons(window.TrayIcon1, &kit::TrayIcon::balloonShown);
+        QSignalSpy balloons(window.trayIcon(), &kit::TrayIcon::balloonShown);
         const int writes = f.test.settings.writeCount;
 
         if (id == 4000)
-            window.CommandBars->findControl(4000)->execute();
+            window.commandBars()->findControl(4000)->execute();
         else
             ExecuteId(window, id);
 
@@ -158,8 +159,8 @@ private Q_SLOTS:
             f.setSetting(QStringLiteral("UpdateSite"), site);
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
-        window.CommandBars->findControl(40011)->execute();
-        window.CommandBars->findControl(4002)->execute();
+        window.commandBars()->findControl(40011)->execute();
+        window.commandBars()->findControl(4002)->execute();
         QCOMPARE(f.test.shell.opened, opened);
     }
 
@@ -167,12 +168,12 @@ private Q_SLOTS:
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
-        window.CommandBars->findControl(4008)->execute();
+        window.commandBars()->findControl(4008)->execute();
         QVERIFY(f.test.helpViewer.openedFiles.isEmpty());
         QVERIFY(f.test.messages.shown.isEmpty());
 
         Module_Language::HelpFile = f.folder() + QStringLiteral("/Help/Benchlight_EN.chm");
-        window.CommandBars->findControl(4008)->execute();
+        window.commandBars()->findControl(4008)->execute();
         QCOMPARE(f.test.helpViewer.openedFiles, QStringList{Module_Language::HelpFile});
     }
 
@@ -190,7 +191,9 @@ private Q_SLOTS:
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
         int shown = 0;
-        window.onShowUpdateInformation = [&] { ++shown; };
+        MDIForm1::UpdateHooks hooks;
+        hooks.onShowUpdateInformation = [&] { ++shown; };
+        window.setUpdateHooks(hooks);
         window.statusPanes().updateItem()->setEnabled(true);
         window.statusPanes().updateItem()->execute();
         QCOMPARE(shown, 1);
@@ -200,8 +203,8 @@ private Q_SLOTS:
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
-        QSignalSpy balloons(window.TrayIcon1, &kit::TrayIcon::balloonShown);
-        window.CommandBars->findControl(59142)->execute();
+        QSignalSpy balloons(window.trayIcon(), &kit::TrayIcon::balloonShown);
+        window.commandBars()->findControl(59142)->execute();
         QCOMPARE(balloons.size(), 1);
         QCOMPARE(balloons[0].at(2).toString(), QStringLiteral("The program is starting"));
         QVERIFY(f.test.shell.starts.isEmpty());
@@ -212,7 +215,7 @@ private Q_SLOTS:
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
         window.show();
-        window.CommandBars->findControl(4007)->execute();
+        window.commandBars()->findControl(4007)->execute();
         QVERIFY(!window.isVisible());
         QCOMPARE(f.setting(QStringLiteral("Path")), f.folder() + QStringLiteral("/Benchlight.exe"));
         QCOMPARE(f.setting(QStringLiteral("Language")), QStringLiteral("EN"));
@@ -226,7 +229,7 @@ private Q_SLOTS:
         MDIForm1& window = f.load();
         window.show();
         f.dialogChoice = QStringLiteral("RO");
-        window.CommandBars->findControl(4011)->execute();
+        window.commandBars()->findControl(4011)->execute();
         QCOMPARE(f.dialogCalls, 1);
         QCOMPARE(f.setting(QStringLiteral("language")), QStringLiteral("RO"));
         QCOMPARE(Module_Language::CurrentLanguage, QStringLiteral("RO"));

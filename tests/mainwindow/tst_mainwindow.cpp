@@ -40,11 +40,11 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
         QVERIFY(window.windowState() & Qt::WindowMaximized);
         QCOMPARE(window.windowTitle(), QStringLiteral("Benchlight"));
-        QCOMPARE(window.TrayIcon1->text(), QStringLiteral("Benchlight"));
+        QCOMPARE(window.trayIcon()->text(), QStringLiteral("Benchlight"));
         QCOMPARE(Module_Language::CurrentLanguage, QStringLiteral("EN"));
         QCOMPARE(f.dialogCalls, 0);
-        QVERIFY(window.TimerUpdate->isActive());
-        QCOMPARE(window.TimerUpdate->interval(), 1000);
+        QVERIFY(window.updateTimer()->isActive());
+        QCOMPARE(window.updateTimer()->interval(), 1000);
     }
 
     void missingStringTablesEndTheProgramBeforeTheWindowShows() {
@@ -74,8 +74,10 @@ private Q_SLOTS:
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
         int ticks = 0;
-        window.onUpdateTick = [&] { ++ticks; };
-        window.TimerUpdate->setInterval(5);
+        MDIForm1::UpdateHooks hooks;
+        hooks.onUpdateTick = [&] { ++ticks; };
+        window.setUpdateHooks(hooks);
+        window.updateTimer()->setInterval(5);
         QTRY_VERIFY(ticks >= 1);
     }
 
@@ -139,11 +141,11 @@ private Q_SLOTS:
         f.touch(QStringLiteral("Help/Benchlight_RO.chm"));
         MDIForm1& window = f.build();
         QVERIFY(window.Show());
-        QCOMPARE(window.picClient->label(QStringLiteral("Label4"))->text(),
+        QCOMPARE(window.board()->label(QStringLiteral("Label4"))->text(),
                  QStringLiteral("Classificazione delle terre"));
         f.dialogChoice = QStringLiteral("RO");
         window.SelezionaLingua();
-        QCOMPARE(window.picClient->label(QStringLiteral("Label4"))->text(),
+        QCOMPARE(window.board()->label(QStringLiteral("Label4"))->text(),
                  QStringLiteral("Clasificarea terenurilor"));
         QCOMPARE(Module_Language::HelpFile, f.folder() + QStringLiteral("/Help/Benchlight_RO.chm"));
         QVERIFY(!window.isVisible());
@@ -154,7 +156,9 @@ private Q_SLOTS:
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.build();
-        window.versionInfoText = [] { return QStringLiteral(" Benchlight 2026.12.0.1  "); };
+        MDIForm1::UpdateHooks hooks;
+        hooks.versionInfoText = [] { return QStringLiteral(" Benchlight 2026.12.0.1  "); };
+        window.setUpdateHooks(hooks);
         window.Form_Load();
         kit::StatusBar* bar = window.statusPanes().statusBar();
         QVERIFY(bar);
@@ -164,9 +168,9 @@ private Q_SLOTS:
             ids << bar->pane(i)->id();
         QCOMPARE(ids, (QList<qint32>{1, 12, 4, 4011, 59137, 59138, 59139}));
         QCOMPARE(window.statusPanes().informationPane(), bar->pane(0));
-        QCOMPARE(window.statusPanes().informationPane()->hostedWidget(), window.TxtInfo);
+        QCOMPARE(window.statusPanes().informationPane()->hostedWidget(), window.infoText());
         QCOMPARE(window.statusPanes().informationPane()->width(), 700);
-        QCOMPARE(window.TxtInfo->text(), QString());
+        QCOMPARE(window.infoText()->text(), QString());
         QCOMPARE(window.statusPanes().versionPane(), bar->pane(1));
         QCOMPARE(window.statusPanes().versionPane()->text(),
                  QStringLiteral(" Benchlight 2026.12.0.1  "));
@@ -205,8 +209,10 @@ private Q_SLOTS:
         MDIForm1& window = f.build();
         int starts = 0;
         int shown = 0;
-        window.onStartUpdater = [&] { ++starts; };
-        window.onShowUpdateInformation = [&] { ++shown; };
+        MDIForm1::UpdateHooks hooks;
+        hooks.onStartUpdater = [&] { ++starts; };
+        hooks.onShowUpdateInformation = [&] { ++shown; };
+        window.setUpdateHooks(hooks);
         QVERIFY(window.Show());
         window.statusPanes().statusBar()->clickPane(
             window.statusPanes().statusBar()->findPane(paneId));
@@ -231,9 +237,10 @@ private Q_SLOTS:
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
-        QSignalSpy balloons(window.TrayIcon1, &kit::TrayIcon::balloonShown);
-        window.SetSistemTrayInfo(window.TrayIcon1, QString(), QString(), 31, 1);
-        window.SetSistemTrayInfo(window.TrayIcon1, QStringLiteral("T"), QStringLiteral("x"), 30, 1);
+        QSignalSpy balloons(window.trayIcon(), &kit::TrayIcon::balloonShown);
+        window.SetSistemTrayInfo(window.trayIcon(), QString(), QString(), 31, 1);
+        window.SetSistemTrayInfo(window.trayIcon(), QStringLiteral("T"), QStringLiteral("x"), 30,
+                                 1);
         QCOMPARE(balloons[0], (QList<QVariant>{10, QStringLiteral("Benchlight"), QString(), 1}));
         QCOMPARE(balloons[1], (QList<QVariant>{30, QStringLiteral("T"), QStringLiteral("x"), 1}));
     }
@@ -244,9 +251,9 @@ private Q_SLOTS:
         MDIForm1& window = f.load();
         window.show();
         window.Command2_Click();
-        QVERIFY(window.InTray);
-        window.SetResetTryIcon(window.TrayIcon1);
-        QVERIFY(!window.InTray);
+        QVERIFY(window.inTray());
+        window.SetResetTryIcon(window.trayIcon());
+        QVERIFY(!window.inTray());
         QVERIFY(window.isVisible());
     }
 
@@ -273,9 +280,9 @@ private Q_SLOTS:
         window.show();
         if (inTray)
             window.Command2_Click();
-        QSignalSpy popups(window.CommandBars, &kit::CommandBars::popupRequested);
-        window.TrayIcon1->raiseMouseUp(button);
-        QCOMPARE(window.InTray, inTrayAfter);
+        QSignalSpy popups(window.commandBars(), &kit::CommandBars::popupRequested);
+        window.trayIcon()->raiseMouseUp(button);
+        QCOMPARE(window.inTray(), inTrayAfter);
         QCOMPARE(popups.size(), menu ? 1 : 0);
         if (!menu)
             return;
@@ -296,10 +303,10 @@ private Q_SLOTS:
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
         window.Command2_Click();
-        window.TrayIcon1->raiseMouseUp(2);
-        window.TrayIcon1->raiseMouseUp(2);
+        window.trayIcon()->raiseMouseUp(2);
+        window.trayIcon()->raiseMouseUp(2);
         int popups = 0;
-        for (kit::CommandBar* bar : window.CommandBars->bars())
+        for (kit::CommandBar* bar : window.commandBars()->bars())
             popups += bar->name() == QStringLiteral("Popup");
         QCOMPARE(popups, 1);
     }
@@ -310,15 +317,15 @@ private Q_SLOTS:
         MDIForm1& window = f.load();
         window.show();
         window.Command2_Click();
-        window.TrayIcon1->raiseMouseUp(2);
-        window.CommandBars->findControl(59140)->execute();
-        QVERIFY(!window.InTray);
+        window.trayIcon()->raiseMouseUp(2);
+        window.commandBars()->findControl(59140)->execute();
+        QVERIFY(!window.inTray());
         QVERIFY(window.isVisible());
 
         window.Command2_Click();
-        window.TrayIcon1->raiseMouseUp(2);
-        window.CommandBars->findControl(59141)->execute();
-        QVERIFY(!window.InTray);
+        window.trayIcon()->raiseMouseUp(2);
+        window.commandBars()->findControl(59141)->execute();
+        QVERIFY(!window.inTray());
         QVERIFY(!window.isVisible());
         QCOMPARE(f.setting(QStringLiteral("Language")), QStringLiteral("EN"));
     }
@@ -348,12 +355,14 @@ private Q_SLOTS:
                                             QStringLiteral("1420;;;Snow load"),
                                             QStringLiteral("1426;;;Trusses")});
         MDIForm1& window = f.build();
-        window.versionInfoText = [] { return QStringLiteral(" Benchlight 2026.12.0.1  "); };
+        MDIForm1::UpdateHooks hooks;
+        hooks.versionInfoText = [] { return QStringLiteral(" Benchlight 2026.12.0.1  "); };
+        window.setUpdateHooks(hooks);
         QVERIFY(window.Show());
         window.setWindowState(Qt::WindowNoState);
         window.resize(1280, 760);
-        window.HoverCommandId = 1405;
-        window.TxtInfo->setText(QStringLiteral("  Bearing capacity: shallow foundations"));
+        window.setHoverCommandId(1405);
+        window.infoText()->setText(QStringLiteral("  Bearing capacity: shallow foundations"));
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         const QString folder = QStringLiteral(BENCHLIGHT_BINARY_DIR "/screenshots");

@@ -53,8 +53,8 @@ private Q_SLOTS:
         f.touch(executable);
         MDIForm1& window = f.load();
 
-        QTest::mouseClick(window.picClient->AlphaImg(index), Qt::LeftButton);
-        window.CommandBars->findControl(toolId)->execute();
+        QTest::mouseClick(window.board()->AlphaImg(index), Qt::LeftButton);
+        window.commandBars()->findControl(toolId)->execute();
 
         QCOMPARE(f.test.shell.starts.size(), 2);
         QCOMPARE(f.test.shell.starts[0].program, f.folder() + QLatin1Char('/') + executable);
@@ -79,16 +79,16 @@ private Q_SLOTS:
                      {"1408;;;Noskel", "1150;;;Earth pressure", "1409;;;Garvolin-Tesk",
                       "1422;;;Reinforced soil", "1423;;;Calvessa", "1424;;;Hydrology"});
         MDIForm1& window = f.load();
-        QCOMPARE(window.HoverCommandId, qint16(0));
+        QCOMPARE(window.hoverCommandId(), qint16(0));
 
-        Enter(window.picClient->AlphaImg(index));
+        Enter(window.board()->AlphaImg(index));
 
-        QCOMPARE(window.HoverCommandId, qint16(toolId));
-        QCOMPARE(window.TxtInfo->text(), infoText);
+        QCOMPARE(window.hoverCommandId(), qint16(toolId));
+        QCOMPARE(window.infoText()->text(), infoText);
         for (qint32 id : Tools)
-            window.CommandBars->raiseUpdate(window.CommandBars->findControl(id));
+            window.commandBars()->raiseUpdate(window.commandBars()->findControl(id));
         for (qint32 id : Tools)
-            QCOMPARE(window.CommandBars->findControl(id)->checked(), id == toolId);
+            QCOMPARE(window.commandBars()->findControl(id)->checked(), id == toolId);
     }
 
     void loadGivesThePanelItsTexts() {
@@ -98,20 +98,20 @@ private Q_SLOTS:
                       "1430;;;https://tendro.example/", "1432;;;What's new?",
                       "1435;;;https://www.benchlight.example", "1414;;;Structures"});
         MDIForm1& window = f.load();
-        SidePanel* panel = window.PictureSide;
+        SidePanel* panel = window.sidePanel();
         QCOMPARE(panel->LabelSideTitle->text(), QStringLiteral("Benchlight"));
         QCOMPARE(panel->LabelSideDescr->text(), QStringLiteral("A collection"));
         QCOMPARE(panel->LabelTendro->text(), QStringLiteral("More on Tendro"));
         QCOMPARE(panel->LabelTendro->property("Tag").toString(),
                  QStringLiteral("https://tendro.example/"));
         QCOMPARE(panel->FlatEditNews->text(), QStringLiteral("What's new?"));
-        QCOMPARE(window.picClient->Labelsito->text(),
+        QCOMPARE(window.board()->Labelsito->text(),
                  QStringLiteral("https://www.benchlight.example"));
-        QCOMPARE(window.picClient->label(QStringLiteral("lblstrutture"))->text(),
+        QCOMPARE(window.board()->label(QStringLiteral("lblstrutture"))->text(),
                  QStringLiteral("Structures"));
 
         QTest::mouseClick(panel->LabelTendro, Qt::LeftButton);
-        QTest::mouseClick(window.picClient->Labelsito, Qt::LeftButton);
+        QTest::mouseClick(window.board()->Labelsito, Qt::LeftButton);
         QCOMPARE(f.test.shell.opened,
                  (QList<QUrl>{QUrl(QStringLiteral("https://tendro.example/")),
                               QUrl(QStringLiteral("https://www.benchlight.example"))}));
@@ -121,12 +121,12 @@ private Q_SLOTS:
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), {});
         MDIForm1& window = f.load();
-        QCOMPARE(window.PictureSide->LabelSideDescr->text(),
+        QCOMPARE(window.sidePanel()->LabelSideDescr->text(),
                  QStringLiteral("Raccolta software di supporto ai professionisti..."));
-        QCOMPARE(window.PictureSide->LabelTendro->text(),
+        QCOMPARE(window.sidePanel()->LabelTendro->text(),
                  QStringLiteral("Altre numerose applicazioni su..."));
-        QCOMPARE(window.PictureSide->FlatEditNews->text(), QStringLiteral("Cosa di nuovo"));
-        QVERIFY(window.picClient->Labelsito->text().startsWith(u"https://"));
+        QCOMPARE(window.sidePanel()->FlatEditNews->text(), QStringLiteral("Cosa di nuovo"));
+        QVERIFY(window.board()->Labelsito->text().startsWith(u"https://"));
     }
 
     void resizingTheWindowLaysTheBoardOut() {
@@ -137,11 +137,11 @@ private Q_SLOTS:
             window.resize(size);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QTRY_COMPARE(window.CommandBars->clientRect().size(), window.ClientArea->size());
-            const QSize free = window.ClientArea->size();
-            QCOMPARE(window.picClient->geometry(),
+            QTRY_COMPARE(window.commandBars()->clientRect().size(), window.clientArea()->size());
+            const QSize free = window.clientArea()->size();
+            QCOMPARE(window.board()->geometry(),
                      QRect(20, 5, free.width() - 291 - 40, free.height() - 10));
-            QCOMPARE(window.PictureSide->geometry(),
+            QCOMPARE(window.sidePanel()->geometry(),
                      QRect(free.width() - 291 - 10, 5, 291, free.height() - 10));
         }
     }
@@ -151,10 +151,10 @@ private Q_SLOTS:
         f.writeTable(QStringLiteral("EN"), {});
         MDIForm1& window = f.load();
         f.test.internet.connected = false;
-        QSignalSpy done(window.PictureSide->News, &NewsBox::finished);
-        QTest::mouseClick(window.PictureSide->Label3, Qt::LeftButton);
+        QSignalSpy done(window.sidePanel()->News, &NewsBox::finished);
+        QTest::mouseClick(window.sidePanel()->Label3, Qt::LeftButton);
         QCOMPARE(done.count(), 1);
-        QCOMPARE(window.PictureSide->FlatEditNews->text(),
+        QCOMPARE(window.sidePanel()->FlatEditNews->text(),
                  QStringLiteral("Assenza connessione internet"));
         window.ScaricaNews();
         QCOMPARE(done.count(), 2);
@@ -175,15 +175,15 @@ private Q_SLOTS:
              QStringLiteral("1433;;;") + server.url(QStringLiteral("/news/bl_")).toString(),
              QStringLiteral("1435;;;https://www.karnelo.example/")});
         MDIForm1& window = f.load();
-        SidePanel* panel = window.PictureSide;
+        SidePanel* panel = window.sidePanel();
         QCOMPARE(panel->LabelTendro->text(), QStringLiteral("1429-More applications"));
         QCOMPARE(panel->LabelTendro->property("Tag").toString(),
                  QStringLiteral("https://apps.karnelo.example/Tendro/"));
-        QCOMPARE(window.picClient->Labelsito->text(),
+        QCOMPARE(window.board()->Labelsito->text(),
                  QStringLiteral("1435-https://www.karnelo.example/"));
 
         QTest::mouseClick(panel->LabelTendro, Qt::LeftButton);
-        QTest::mouseClick(window.picClient->Labelsito, Qt::LeftButton);
+        QTest::mouseClick(window.board()->Labelsito, Qt::LeftButton);
         QCOMPARE(f.test.shell.opened,
                  (QList<QUrl>{QUrl(QStringLiteral("https://apps.karnelo.example/Tendro/")),
                               QUrl(QStringLiteral("https://www.karnelo.example/"))}));
@@ -219,9 +219,9 @@ private Q_SLOTS:
         Module_Language::CurrentAppearance = 0;
         MDIForm1& window = f.load();
         QCOMPARE(Module_Language::CurrentAppearance, 12);
-        QCOMPARE(window.PictureSide->FlatEditNews->appearance(), 0);
+        QCOMPARE(window.sidePanel()->FlatEditNews->appearance(), 0);
         window.SelezionaLingua();
-        QCOMPARE(window.PictureSide->FlatEditNews->appearance(), 12);
+        QCOMPARE(window.sidePanel()->FlatEditNews->appearance(), 12);
         Module_Language::CurrentAppearance = 0;
     }
 
@@ -244,10 +244,10 @@ private Q_SLOTS:
         window.resize(1600, 900);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Enter(window.picClient->AlphaImg(5));
+        Enter(window.board()->AlphaImg(5));
         QTest::qWait(50);
-        QCOMPARE(window.picClient->tiles().size(), 16);
-        QVERIFY(window.CommandBars->findControl(1408)->checked());
+        QCOMPARE(window.board()->tiles().size(), 16);
+        QVERIFY(window.commandBars()->findControl(1408)->checked());
 
         const QString folder = QStringLiteral(BENCHLIGHT_BINARY_DIR "/screenshots");
         QDir().mkpath(folder);

@@ -31,11 +31,11 @@ struct ExpectedItem {
 };
 
 kit::RibbonBar* Ribbon(MDIForm1& window) {
-    return qobject_cast<kit::RibbonBar*>(window.CommandBars->activeMenuBar());
+    return qobject_cast<kit::RibbonBar*>(window.commandBars()->activeMenuBar());
 }
 
 QList<kit::CommandBarControl*> HelpItems(MDIForm1& window) {
-    kit::CommandBarControl* help = window.CommandBars->findControl(4000);
+    kit::CommandBarControl* help = window.commandBars()->findControl(4000);
     return help && help->commandBar() ? help->commandBar()->controls()->all()
                                       : QList<kit::CommandBarControl*>{};
 }
@@ -91,15 +91,15 @@ private Q_SLOTS:
         QCOMPARE(home->group(1)->caption(), QStringLiteral("1417-Geotecnica"));
         QCOMPARE(home->group(4)->caption(), QStringLiteral("1414-Strutture"));
 
-        kit::CommandBarControl* mirtanel = window.CommandBars->findControl(1400);
+        kit::CommandBarControl* mirtanel = window.commandBars()->findControl(1400);
         QCOMPARE(mirtanel->caption(), QStringLiteral("1400-Mirtanel"));
         QCOMPARE(mirtanel->toolTipText(), QStringLiteral("1040-Plots and tables"));
         QCOMPARE(mirtanel->descriptionText(), QStringLiteral("1400-Mirtanel"));
         QCOMPARE(mirtanel->category(), QStringLiteral("1400-Mirtanel"));
-        kit::CommandBarControl* qtv = window.CommandBars->findControl(1412);
+        kit::CommandBarControl* qtv = window.commandBars()->findControl(1412);
         QCOMPARE(qtv->caption(), QStringLiteral("1412-"));
         QCOMPARE(qtv->toolTipText(), QStringLiteral("1170-"));
-        kit::CommandBarControl* bearing = window.CommandBars->findControl(1405);
+        kit::CommandBarControl* bearing = window.commandBars()->findControl(1405);
         QCOMPARE(bearing->caption(), QStringLiteral("1405-Bearing capacity"));
         QCOMPARE(bearing->toolTipText(), bearing->caption());
 
@@ -120,7 +120,7 @@ private Q_SLOTS:
                      {QStringLiteral("1000;;;Language"), QStringLiteral("1020;;;Check for updates"),
                       QStringLiteral("1380;;;Tray"), QStringLiteral("1030;;;Exit")});
         MDIForm1& window = f.load();
-        kit::CommandBarControl* help = window.CommandBars->findControl(4000);
+        kit::CommandBarControl* help = window.commandBars()->findControl(4000);
         QVERIFY(help);
         QCOMPARE(help->type(), kit::ControlType::ButtonPopup);
         QCOMPARE(help->caption(), QStringLiteral("&HELP"));
@@ -236,19 +236,19 @@ private Q_SLOTS:
         const QList<qint32> all = {1400, 1412, 1401, 1403, 1407, 1408, 1405, 1411, 1402,
                                    1404, 1409, 1410, 1416, 1423, 1413, 1420, 1426};
         for (qint32 id : all)
-            window.CommandBars->raiseUpdate(window.CommandBars->findControl(id));
+            window.commandBars()->raiseUpdate(window.commandBars()->findControl(id));
         for (qint32 id : all)
-            QVERIFY(!window.CommandBars->findControl(id)->checked());
+            QVERIFY(!window.commandBars()->findControl(id)->checked());
 
-        window.HoverCommandId = qint16(toolId);
+        window.setHoverCommandId(qint16(toolId));
         for (qint32 id : all)
-            window.CommandBars->raiseUpdate(window.CommandBars->findControl(id));
+            window.commandBars()->raiseUpdate(window.commandBars()->findControl(id));
         for (qint32 id : all)
-            QCOMPARE(window.CommandBars->findControl(id)->checked(), id == toolId);
+            QCOMPARE(window.commandBars()->findControl(id)->checked(), id == toolId);
 
-        kit::CommandBarControl* help = window.CommandBars->findControl(4000);
-        window.HoverCommandId = 4000;
-        window.CommandBars->raiseUpdate(help);
+        kit::CommandBarControl* help = window.commandBars()->findControl(4000);
+        window.setHoverCommandId(4000);
+        window.commandBars()->raiseUpdate(help);
         QVERIFY(!help->checked());
     }
 };

@@ -30,7 +30,7 @@ private Q_SLOTS:
         QVERIFY(window.Show());
         auto* ribbon = qobject_cast<kit::RibbonView*>(window.menuWidget());
         ribbon->rebuild();
-        QSignalSpy balloons(window.TrayIcon1, &kit::TrayIcon::balloonShown);
+        QSignalSpy balloons(window.trayIcon(), &kit::TrayIcon::balloonShown);
 
         QTest::mouseClick(ribbon->buttonFor(1412), Qt::LeftButton);
 
@@ -47,9 +47,9 @@ private Q_SLOTS:
         f.writeTable(QStringLiteral("EN"), {});
         f.touch(QStringLiteral("Zv/Zv.exe"));
         MDIForm1& window = f.load();
-        QSignalSpy balloons(window.TrayIcon1, &kit::TrayIcon::balloonShown);
+        QSignalSpy balloons(window.trayIcon(), &kit::TrayIcon::balloonShown);
 
-        window.CommandBars_Execute(window.CommandBars->findControl(1401));
+        window.CommandBars_Execute(window.commandBars()->findControl(1401));
 
         QCOMPARE(f.test.messages.texts(), QStringList{QStringLiteral("Cannot start: ") +
                                                       f.folder() + QStringLiteral("/Zv/Zv.exe")});

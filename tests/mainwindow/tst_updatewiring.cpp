@@ -41,18 +41,18 @@ private Q_SLOTS:
         Module_Update::UpdateInfo.reset(info);
         MainWindowFixture fixture;
         MDIForm1& form = fixture.load();
-        QVERIFY(form.TimerUpdate->isActive());
+        QVERIFY(form.updateTimer()->isActive());
         QVERIFY(form.statusPanes().updateItem() && !form.statusPanes().updateItem()->enabled());
 
         for (int tick = 1; tick <= 20; ++tick) {
-            form.onUpdateTick();
+            form.TimerUpdate_Timer();
             QCOMPARE(form.statusPanes().statusBar()->pane(0)->text(), QString::number(tick));
         }
         QVERIFY(!info->calls.contains(QStringLiteral("Refresh")));
-        form.onUpdateTick();
+        form.TimerUpdate_Timer();
 
         QCOMPARE(info->calls.count(QStringLiteral("Refresh")), 1);
-        QVERIFY(!form.TimerUpdate->isActive());
+        QVERIFY(!form.updateTimer()->isActive());
         QCOMPARE(form.statusPanes().statusBar()->pane(0)->text(), QString());
         QCOMPARE(form.statusPanes().versionPane()->iconId(), 2);
         QCOMPARE(form.statusPanes().versionPane()->toolTip(),
@@ -68,7 +68,7 @@ private Q_SLOTS:
         MainWindowFixture fixture;
         MDIForm1& form = fixture.load();
         for (int tick = 1; tick <= 21; ++tick)
-            form.onUpdateTick();
+            form.TimerUpdate_Timer();
         QCOMPARE(form.statusPanes().warningPane()->text(),
                  QStringLiteral("No internet connection"));
         QVERIFY(!form.statusPanes().updateItem()->enabled());

@@ -97,7 +97,7 @@ struct Run {
     void start() { Startup::Main(services, options); }
     // Executes the ribbon control with that command id, as a click on it does.
     void execute(qint32 commandId) {
-        if (kit::CommandBarControl* control = window->CommandBars->findControl(commandId))
+        if (kit::CommandBarControl* control = window->commandBars()->findControl(commandId))
             control->execute();
     }
 
@@ -131,7 +131,7 @@ private Q_SLOTS:
             QVERIFY(first.messages.shown.isEmpty());
 
             // The window speaks English: a tool's tooltip from the English table.
-            kit::CommandBarControl* qtv = first.window->CommandBars->findControl(1412);
+            kit::CommandBarControl* qtv = first.window->commandBars()->findControl(1412);
             QVERIFY(qtv);
             QCOMPARE(qtv->toolTipText(),
                      QStringLiteral("Geotechnical program for soil classification."));
@@ -142,7 +142,7 @@ private Q_SLOTS:
             QCOMPARE(first.shell.starts.first().program, collection.folder() + "/qtv/qtv.exe");
 
             // So does a double click in the window's tool tree, through the same command.
-            ToolTree& tree = *first.window->TreeView;
+            ToolTree& tree = *first.window->toolTree();
             first.window->CreateTreview();
             QTreeWidgetItem* geotechnics = tree.topLevelItem(1);
             QCOMPARE(geotechnics->text(0), QStringLiteral("Geotechnics"));
