@@ -1,4 +1,5 @@
 #include "startup/Main.h"
+#include "core/RunState.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FixedFileInfoReader.h"
 #include "platform/IniSettingsStore.h"
@@ -47,16 +48,19 @@ int main(int argc, char* argv[]) {
         std::_Exit(EXIT_FAILURE);
     };
 
+    // The values of the run the procedures share, beside the services.
+    RunState run;
+
     QPointer<MDIForm1> mainWindow;
     Startup::StartOptions options;
     options.showMainWindow = [&] {
-        auto* window = new MDIForm1(services);
+        auto* window = new MDIForm1(services, run);
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
         mainWindow = window;
         window->Show();
     };
-    Startup::Main(services, options);
+    Startup::Main(services, run, options);
 
     // A splash closed before it showed anything, or a main window closed during the splash,
     // leaves nothing to run for.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/QtInternet.h"
 #include "platform/QtMessages.h"
@@ -49,4 +50,5 @@ struct LauncherServices {
     platform::QtShell shell;
     platform::QtMessages messages;
     platform::Services services;
+    RunState run;
 };

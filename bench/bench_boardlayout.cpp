@@ -1,3 +1,4 @@
+#include "core/RunState.h"
 #include "kit/CommandBars.h"
 #include "mainwindow/BoardLayout.h"
 #include "mainwindow/SidePanel.h"
@@ -14,11 +15,12 @@ namespace {
 
 void BM_BoardRelayout(benchmark::State& state) {
     platform::Services services;
+    RunState run;
     kit::CommandBars bars;
     QWidget area;
     area.resize(1920, 1000);
     auto* board = new TileBoard(&bars, &area);
-    auto* panel = new SidePanel(services, &area);
+    auto* panel = new SidePanel(services, run, &area);
     QObject::connect(&bars, &kit::CommandBars::resized, &area,
                      [&] { CommandBars_Resize(bars, board, panel, board->Labelsito); });
     area.show();

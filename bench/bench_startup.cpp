@@ -37,10 +37,10 @@ int runLauncherStart(int argc, char* argv[]) {
     std::unique_ptr<MDIForm1> mainWindow;
     Startup::StartOptions options;
     options.showMainWindow = [&] {
-        mainWindow = std::make_unique<MDIForm1>(launcher.services);
+        mainWindow = std::make_unique<MDIForm1>(launcher.services, launcher.run);
         mainWindow->Show();
     };
-    Startup::Main(launcher.services, options);
+    Startup::Main(launcher.services, launcher.run, options);
     reportUsage();
     return mainWindow && mainWindow->isVisible() ? 0 : 1;
 }
@@ -113,7 +113,7 @@ BENCHMARK(BM_StartPeakMemoryFloor)->Iterations(1)->UseManualTime()->Unit(benchma
 void BM_ShowMainWindow(benchmark::State& state) {
     LauncherServices launcher;
     for (auto _ : state) {
-        auto window = std::make_unique<MDIForm1>(launcher.services);
+        auto window = std::make_unique<MDIForm1>(launcher.services, launcher.run);
         window->Show();
         QCoreApplication::processEvents();
         state.PauseTiming();

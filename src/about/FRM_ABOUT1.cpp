@@ -1,4 +1,5 @@
 #include "about/FRM_ABOUT1.h"
+#include "core/RunState.h"
 
 #include "about/AboutLayout.h"
 #include "kit/FlatEdit.h"
@@ -6,7 +7,7 @@
 #include "kit/Pictures.h"
 #include "kit/PushButton.h"
 #include "localisation/Module_Language.h"
-#include "updates/Module_Update.h"
+#include "updates/UpdateInfoService.h"
 #include "updates/UpdaterStart.h"
 #include "updates/VersionInfo.h"
 
@@ -77,11 +78,11 @@ QFrame* separator(QWidget* parent, const QRect& place) {
 
 } // namespace
 
-FRM_ABOUT1::FRM_ABOUT1(const platform::Services& services, std::function<void()> closeMainWindow,
-                       QWidget* parent)
+FRM_ABOUT1::FRM_ABOUT1(const platform::Services& services, const RunState& run,
+                       std::function<void()> closeMainWindow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      services(services), closeMainWindow(std::move(closeMainWindow)) {
+      services(services), run(run), closeMainWindow(std::move(closeMainWindow)) {
     buildControls();
     Form_Load();
 }
@@ -139,7 +140,7 @@ void FRM_ABOUT1::buildControls() {
 }
 
 void FRM_ABOUT1::Resources_Load() {
-    captions = AboutCaptionsFor(Module_Language::CurrentLanguage);
+    captions = AboutCaptionsFor(run.CurrentLanguage);
 }
 
 void FRM_ABOUT1::Form_Load() {
@@ -169,7 +170,7 @@ void FRM_ABOUT1::Form_Activate() {
     // Paints the version and the wait text before the component is asked.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    UpdateInfoService* info = Module_Update::UpdateInfo.get();
+    UpdateInfoService* info = run.UpdateInfo.get();
     if (!info || !info->TestConnection().value_or(false)) {
         FlatEdit2->setText(captions.NoConnectionCaption + LineEnd);
         showPanel(Panel::None);
@@ -244,7 +245,7 @@ void FRM_ABOUT1::LblDisponibileUpdate_Click() {
 }
 
 void FRM_ABOUT1::UpdateEsegui(const std::function<void()>& closeMainWindow) {
-    UpdateInfoService* info = Module_Update::UpdateInfo.get();
+    UpdateInfoService* info = run.UpdateInfo.get();
     if (!info || !info->UpdateAvailable().value_or(false))
         return;
     Module_Update::HandOverToUpdater(services, info, closeMainWindow);

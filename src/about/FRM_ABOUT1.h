@@ -16,6 +16,7 @@ class PushButton;
 namespace platform {
 struct Services;
 }
+struct RunState;
 
 // The About window: the launcher's version and, after a test of the internet connection, what
 // the update component knows of a newer version, with a link that hands it to the updater.
@@ -23,8 +24,9 @@ struct Services;
 class FRM_ABOUT1 : public QDialog {
     Q_OBJECT
 public:
-    FRM_ABOUT1(const platform::Services& services, std::function<void()> closeMainWindow,
-               QWidget* parent = nullptr);
+    // run must outlive the window: its language and update component are read as it works.
+    FRM_ABOUT1(const platform::Services& services, const RunState& run,
+               std::function<void()> closeMainWindow, QWidget* parent = nullptr);
 
     // Chooses the captions by the language of the run.
     void Resources_Load();
@@ -65,6 +67,7 @@ private:
     void LblDisponibileUpdate_Click();
 
     const platform::Services& services;
+    const RunState& run;
     std::function<void()> closeMainWindow;
     bool versionShown = false;
     bool activating = false;

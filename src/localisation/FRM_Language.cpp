@@ -3,6 +3,7 @@
 #include "LanguageList.h"
 #include "Module_Language.h"
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "core/Twips.h"
 #include "kit/ComboBox.h"
 #include "kit/Label.h"
@@ -54,10 +55,10 @@ kit::Label* AddLabel(QWidget* parent, const QString& name, const QString& captio
 
 } // namespace
 
-FRM_Language::FRM_Language(const platform::Services& services, QWidget* parent)
+FRM_Language::FRM_Language(const platform::Services& services, RunState& run, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_services(services) {
+      m_services(services), m_run(run) {
     setObjectName(QStringLiteral("FRM_Language"));
     setWindowTitle(QStringLiteral("Select language"));
     setWindowIcon(kit::PictureIcon(QStringLiteral("4011.svg")));
@@ -107,7 +108,7 @@ FRM_Language::FRM_Language(const platform::Services& services, QWidget* parent)
 }
 
 void FRM_Language::Form_Load() {
-    using Module_Language::CurrentLanguage;
+    QString& CurrentLanguage = m_run.CurrentLanguage;
     CurrentLanguage = ModulePUB::GetSetting(m_services, QStringLiteral("language"));
     if (CurrentLanguage.isEmpty() || CurrentLanguage.size() > 4)
         CurrentLanguage = QStringLiteral("it");
@@ -123,7 +124,7 @@ void FRM_Language::Form_Load() {
 }
 
 void FRM_Language::ComboBox1_Click() {
-    using Module_Language::CurrentLanguage;
+    QString& CurrentLanguage = m_run.CurrentLanguage;
     CurrentLanguage = ComboBox1->entryText(ComboBox1->listIndex());
     const InfoText& info = InfoTexts(CurrentLanguage == u"IT" ? Italian : English);
     LblLanguageInfo->setFittedText(info.language);
@@ -137,11 +138,10 @@ void FRM_Language::done(int result) {
 }
 
 void FRM_Language::Form_QueryUnload() {
-    ModulePUB::SaveSetting(m_services, QStringLiteral("language"),
-                           Module_Language::CurrentLanguage);
+    ModulePUB::SaveSetting(m_services, QStringLiteral("language"), m_run.CurrentLanguage);
 }
 
-void ShowLanguageDialog(const platform::Services& services, QWidget* parent) {
-    FRM_Language dialog(services, parent);
+void ShowLanguageDialog(const platform::Services& services, RunState& run, QWidget* parent) {
+    FRM_Language dialog(services, run, parent);
     dialog.exec();
 }

@@ -3,12 +3,13 @@
 #include "core/FileNames.h"
 #include "core/LanguageCode.h"
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "localisation/Module_Language.h"
 #include "platform/Services.h"
 
 namespace Module_Language {
 
-bool SetHelpFile(const platform::Services& services, const QString& code,
+bool SetHelpFile(const platform::Services& services, RunState& run, const QString& code,
                  [[maybe_unused]] const QString& folder, [[maybe_unused]] const QString& stem) {
     if (code.isEmpty())
         return false;
@@ -21,7 +22,7 @@ bool SetHelpFile(const platform::Services& services, const QString& code,
                              GetFileStem(path) + QLatin1Char('_') + code + QStringLiteral(".chm"));
     if (!ModulePUB::FileExists(file))
         return false;
-    HelpFile = file;
+    run.HelpFile = file;
     return true;
 }
 

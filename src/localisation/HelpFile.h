@@ -5,18 +5,15 @@
 namespace platform {
 struct Services;
 }
+struct RunState;
 
 namespace Module_Language {
 
-// The application's help-file setting: the compiled help file that the HELP menu's help item
-// opens. Empty until a language with a help file has been chosen.
-inline QString HelpFile;
-
-// Points HelpFile at "<launcher folder>/Help/<stem>_<code>.chm" when that file exists, the stem
-// being that of the stored "Path". False, with HelpFile unchanged, when the code is empty or
+// Points run.HelpFile at "<launcher folder>/Help/<stem>_<code>.chm" when that file exists, the
+// stem being that of the stored "Path". False, with HelpFile unchanged, when the code is empty or
 // unsafe for a file name, no path is stored, or the file is missing. Every caller passes an
 // empty folder and stem; the stem always comes from "Path".
-bool SetHelpFile(const platform::Services& services, const QString& code, const QString& folder,
-                 const QString& stem);
+bool SetHelpFile(const platform::Services& services, RunState& run, const QString& code,
+                 const QString& folder, const QString& stem);
 
 } // namespace Module_Language

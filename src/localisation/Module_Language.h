@@ -15,9 +15,6 @@ struct StringEntry {
     QString Text;
 };
 
-// The language code of the run, normally two upper-case letters such as "IT" or "EN".
-inline QString CurrentLanguage;
-
 const std::vector<StringEntry>& StringTable();
 int StringCount();
 // Id-display mode: texts looked up by a positive id come back with the id and "-" in front.

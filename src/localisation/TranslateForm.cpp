@@ -3,6 +3,7 @@
 #include "ControlTypeName.h"
 #include "Module_Language.h"
 #include "TagTextId.h"
+#include "core/RunState.h"
 #include "kit/AppearanceControl.h"
 #include "kit/FlatEdit.h"
 #include "kit/Label.h"
@@ -191,7 +192,7 @@ void TranslateControl(QObject* control) {
 
 } // namespace
 
-void TranslateForm(QWidget* form, bool applyStyle) {
+void TranslateForm(QWidget* form, const RunState& run, bool applyStyle) {
     if (!form)
         return;
     if (const std::optional<qint32> id = TagTextId(form->property("Tag")))
@@ -200,16 +201,16 @@ void TranslateForm(QWidget* form, bool applyStyle) {
     ForEachControl(form, TranslateControl);
 
     if (applyStyle)
-        ApplyControlStyle(form);
+        ApplyControlStyle(form, run);
     QCoreApplication::processEvents();
 }
 
-void ApplyControlStyle(QWidget* form) {
+void ApplyControlStyle(QWidget* form, const RunState& run) {
     if (!form)
         return;
-    ForEachControl(form, [](QObject* control) {
+    ForEachControl(form, [&run](QObject* control) {
         if (auto* styled = dynamic_cast<kit::AppearanceControl*>(control))
-            styled->setAppearance(CurrentAppearance);
+            styled->setAppearance(run.CurrentAppearance);
         if (auto* label = qobject_cast<kit::Label*>(control)) {
             if (label->objectName().toUpper().contains(QLatin1String("PANEL"))) {
                 label->setBackColor(QColor(0x4D, 0x82, 0xB8));

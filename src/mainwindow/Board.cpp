@@ -19,7 +19,7 @@ void MDIForm1::CreateBoard() {
 }
 
 void MDIForm1::CreateSidePanel() {
-    PictureSide = new SidePanel(services, ClientArea);
+    PictureSide = new SidePanel(services, run, ClientArea);
     picClient->setHoverTargets({PictureSide->LabelSideTitle, PictureSide->LabelSideDescr, TxtInfo,
                                 [this](qint16 id) { HoverCommandId = id; }});
     connect(picClient->Labelsito, &SiteLink::clicked, PictureSide, &SidePanel::Labelsito_Click);
@@ -28,7 +28,7 @@ void MDIForm1::CreateSidePanel() {
 void MDIForm1::LoadVisualStyle() {
     VisualStyle::LoadVisualStyle(CommandBars, GetRibbonBar(),
                                  services.launcherFolder + QStringLiteral("/benchlight.ico"),
-                                 QString(), services.launcherFolder);
+                                 QString(), services.launcherFolder, run);
 }
 
 void MDIForm1::SetSidePanelTexts() {

@@ -3,6 +3,7 @@
 #include "CommandId.h"
 #include "ToolCatalogue.h"
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "kit/CommandBarControl.h"
 #include "kit/StatusBarPane.h"
 #include "localisation/HelpFile.h"
@@ -35,7 +36,7 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
         SelezionaLingua();
         break;
     case CommandId::Help:
-        OpenHelpFile(Module_Language::HelpFile);
+        OpenHelpFile(run.HelpFile);
         break;
     case CommandId::UpdateInformation:
         if (onShowUpdateInformation)
@@ -121,7 +122,7 @@ void MDIForm1::AttivaTry() {
 
 void MDIForm1::ChooseLanguageCode(const QString& code) {
     ModulePUB::SaveSetting(services, QStringLiteral("language"), code);
-    Module_Language::SetHelpFile(services, code, QString(), QString());
+    Module_Language::SetHelpFile(services, run, code, QString(), QString());
 }
 
 // The site comes from a setting: only an absolute http or https address is opened.

@@ -5,6 +5,7 @@
 #include "ToolCatalogue.h"
 #include "ToolTree.h"
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "core/Twips.h"
 #include "kit/ClientArea.h"
 #include "kit/CommandBarControl.h"
@@ -38,7 +39,7 @@ QString Twips(int pixels, int dotsPerInch) {
 
 } // namespace
 
-MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
+MDIForm1::MDIForm1(const platform::Services& services, RunState& run, QWidget* parent)
     : QMainWindow(parent), CommandBars(new kit::CommandBars(this)),
       ImageManager1(new kit::ImageManager(this)), ClientArea(new kit::ClientArea(CommandBars)),
       TrayIcon1(new kit::TrayIcon(this)), TxtInfo(new QLineEdit(this)),
@@ -51,9 +52,10 @@ MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
                   control->execute();
           },
           this)),
-      languageDialog(
-          [](const platform::Services& s, QWidget* owner) { ShowLanguageDialog(s, owner); }),
-      services(services) {
+      languageDialog([](const platform::Services& s, RunState& r, QWidget* owner) {
+          ShowLanguageDialog(s, r, owner);
+      }),
+      services(services), run(run) {
     LoadIcons();
     setWindowIcon(ImageManager1->icon(0));
 
@@ -84,7 +86,7 @@ MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
 
     CreateBoard();
     CreateSidePanel();
-    ConnectUpdateStatus(*this, services);
+    ConnectUpdateStatus(*this, services, run);
 }
 
 MDIForm1::~MDIForm1() = default;
@@ -108,8 +110,7 @@ void MDIForm1::LoadIcons() {
 
 void MDIForm1::CreateStatusBar() {
     panes->Create(CommandBars->statusBar(), TxtInfo,
-                  versionInfoText ? versionInfoText() : QString(),
-                  Module_Language::CurrentLanguage);
+                  versionInfoText ? versionInfoText() : QString(), run.CurrentLanguage);
 }
 
 bool MDIForm1::Show() {
@@ -125,18 +126,18 @@ void MDIForm1::Form_Load() {
     if (loaded || loadFailed)
         return;
     using namespace Module_Language;
-    CurrentLanguage = ModulePUB::GetSetting(services, QStringLiteral("language"), QString());
+    run.CurrentLanguage = ModulePUB::GetSetting(services, QStringLiteral("language"), QString());
     // The settings lost the code the start-up stored: ask for it, then build the window in
     // that language instead of closing it under the user.
-    if (CurrentLanguage.isEmpty() && languageDialog)
-        languageDialog(services, this);
-    if (!LoadLanguage(services, CurrentLanguage, 3)) {
+    if (run.CurrentLanguage.isEmpty() && languageDialog)
+        languageDialog(services, run, this);
+    if (!LoadLanguage(services, run.CurrentLanguage, 3)) {
         loadFailed = true;
         return;
     }
     loaded = true;
     TimerUpdate->start();
-    TranslateForm(this, true);
+    TranslateForm(this, run, true);
     setWindowTitle(services.appTitle);
     CreateRibbon();
     CreateStatusBar();
@@ -162,17 +163,17 @@ void MDIForm1::Form_QueryUnload() {
     }
     values.append(
         {QStringLiteral("Path"), services.launcherFolder + QStringLiteral("/Benchlight.exe")});
-    values.append({QStringLiteral("Language"), Module_Language::CurrentLanguage});
+    values.append({QStringLiteral("Language"), run.CurrentLanguage});
     ModulePUB::SaveSettings(services, values);
 }
 
 void MDIForm1::SelezionaLingua() {
     using namespace Module_Language;
     if (languageDialog)
-        languageDialog(services, this);
-    if (LoadLanguage(services, CurrentLanguage, 3))
-        TranslateForm(this, true);
-    SetHelpFile(services, CurrentLanguage, QString(), QString());
+        languageDialog(services, run, this);
+    if (LoadLanguage(services, run.CurrentLanguage, 3))
+        TranslateForm(this, run, true);
+    SetHelpFile(services, run, run.CurrentLanguage, QString(), QString());
     close();
 }
 

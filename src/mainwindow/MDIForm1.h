@@ -14,6 +14,7 @@ class ToolTree;
 class QPushButton;
 class QTimer;
 class SidePanel;
+struct RunState;
 class StatusPanes;
 class TileBoard;
 
@@ -38,8 +39,8 @@ struct Tool;
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // services must outlive the window.
-    explicit MDIForm1(const platform::Services& services, QWidget* parent = nullptr);
+    // services and run must outlive the window.
+    MDIForm1(const platform::Services& services, RunState& run, QWidget* parent = nullptr);
     ~MDIForm1() override;
 
     // Life cycle (MDIForm1.cpp)
@@ -98,7 +99,7 @@ public:
     };
     void setUpdateHooks(UpdateHooks hooks);
     // Shows the language dialog modally; the real dialog unless replaced.
-    using LanguageDialog = std::function<void(const platform::Services&, QWidget*)>;
+    using LanguageDialog = std::function<void(const platform::Services&, RunState&, QWidget*)>;
     void setLanguageDialog(LanguageDialog dialog) { languageDialog = std::move(dialog); }
     // The tile the pointer entered last, as the board reports it.
     void setHoverCommandId(qint16 id) { HoverCommandId = id; }
@@ -163,6 +164,7 @@ private:
     void OpenWebAddress(const QString& address);
 
     const platform::Services& services;
+    RunState& run;
     bool loaded = false;
     bool loadFailed = false;
     QPointer<kit::CommandBar> trayPopup;

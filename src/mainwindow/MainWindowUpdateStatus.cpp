@@ -2,25 +2,28 @@
 
 #include "MDIForm1.h"
 #include "StatusPanes.h"
-#include "updates/Module_Update.h"
+#include "core/RunState.h"
+#include "updates/UpdateInfoService.h"
 #include "updates/UpdateStatusCheck.h"
 #include "updates/UpdaterStart.h"
 #include "updates/VersionInfo.h"
 
-void ConnectUpdateStatus(MDIForm1& form, const platform::Services& services) {
+void ConnectUpdateStatus(MDIForm1& form, const platform::Services& services, RunState& run) {
     StatusPanes& view = form.statusPanes();
     MDIForm1::UpdateHooks hooks;
     hooks.versionInfoText = [&services] {
         return Module_Update::GetVersionInfo(services.appTitle).FullTitle;
     };
-    hooks.onUpdateTick = [&view] {
-        if (!Module_Update::UpdateStatusTick(view))
+    hooks.onUpdateTick = [&view, &run] {
+        if (!Module_Update::UpdateStatusTick(run, view))
             view.stopUpdateTimer();
     };
-    hooks.onStartUpdater = [&view, &services] { Module_Update::StartUpdater(services, view); };
-    hooks.onShowUpdateInformation = [] {
-        if (Module_Update::UpdateInfo)
-            Module_Update::UpdateInfo->ShowInformation();
+    hooks.onStartUpdater = [&view, &services, &run] {
+        Module_Update::StartUpdater(services, run, view);
+    };
+    hooks.onShowUpdateInformation = [&run] {
+        if (run.UpdateInfo)
+            run.UpdateInfo->ShowInformation();
     };
     form.setUpdateHooks(std::move(hooks));
 }

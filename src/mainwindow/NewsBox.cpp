@@ -3,6 +3,7 @@
 #include "NewsText.h"
 #include "TableAddress.h"
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "kit/FlatEdit.h"
 #include "kit/PlainText.h"
 #include "localisation/Module_Language.h"
@@ -23,8 +24,9 @@ QString NewsPath(const platform::Services& services) {
 
 } // namespace
 
-NewsBox::NewsBox(const platform::Services& services, kit::FlatEdit* box, QObject* parent)
-    : QObject(parent), services(services), FlatEditNews(box),
+NewsBox::NewsBox(const platform::Services& services, const RunState& run, kit::FlatEdit* box,
+                 QObject* parent)
+    : QObject(parent), services(services), run(run), FlatEditNews(box),
       timeoutMs(ModulePUB::DownloadTimeoutMs) {}
 
 void NewsBox::ScaricaNews() {
@@ -32,7 +34,7 @@ void NewsBox::ScaricaNews() {
         return;
     using Module_Language::GetText;
     const QString address =
-        NewsText::NewsAddress(TableAddress(1433, QString()), Module_Language::CurrentLanguage);
+        NewsText::NewsAddress(TableAddress(1433, QString()), run.CurrentLanguage);
     if (!services.internet || !services.internet->isConnected()) {
         FlatEditNews->setText(GetText(1434, QStringLiteral("Assenza connessione internet")));
         Q_EMIT finished();

@@ -9,6 +9,7 @@
 namespace platform {
 struct Services;
 }
+struct RunState;
 
 namespace kit {
 class FlatEdit;
@@ -24,7 +25,9 @@ public:
     // download failed.
     static const QString FetchFailedText;
 
-    NewsBox(const platform::Services& services, kit::FlatEdit* box, QObject* parent = nullptr);
+    // run must outlive the box: the language is read at each download.
+    NewsBox(const platform::Services& services, const RunState& run, kit::FlatEdit* box,
+            QObject* parent = nullptr);
 
     void ScaricaNews();
     bool isDownloading() const { return call; }
@@ -40,6 +43,7 @@ private:
     void showNews(const QString& address, bool fetched);
 
     const platform::Services& services;
+    const RunState& run;
     kit::FlatEdit* FlatEditNews;
     QPointer<platform::HttpCall> call;
     int timeoutMs;

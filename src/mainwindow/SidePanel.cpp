@@ -59,7 +59,7 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 } // namespace
 
-SidePanel::SidePanel(const platform::Services& services, QWidget* parent)
+SidePanel::SidePanel(const platform::Services& services, const RunState& run, QWidget* parent)
     : QWidget(parent), services(services) {
     setObjectName(QStringLiteral("PictureSide"));
     setGeometry(Pixels(19125, 600, 4365, 11640));
@@ -95,7 +95,7 @@ SidePanel::SidePanel(const platform::Services& services, QWidget* parent)
     FlatEditNews->setReadOnly(true);
     FlatEditNews->setText(QStringLiteral("Cosa c'e' di nuovo?"));
 
-    News = new NewsBox(services, FlatEditNews, this);
+    News = new NewsBox(services, run, FlatEditNews, this);
     connect(FlatEditNews, &kit::FlatEdit::clicked, News, &NewsBox::ScaricaNews);
     AutoSizeLabels();
 }

@@ -4,6 +4,7 @@
 
 class QLabel;
 class NewsBox;
+struct RunState;
 
 namespace kit {
 class FlatEdit;
@@ -18,7 +19,7 @@ struct Services;
 class SidePanel : public QWidget {
     Q_OBJECT
 public:
-    SidePanel(const platform::Services& services, QWidget* parent = nullptr);
+    SidePanel(const platform::Services& services, const RunState& run, QWidget* parent = nullptr);
 
     // The texts the window's load gives the panel, after the window's translation;
     // webApplicationSite is the link's address when the string table lacks it.

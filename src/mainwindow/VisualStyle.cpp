@@ -3,6 +3,7 @@
 #include "VisualStyleTable.h"
 #include "core/FileNames.h"
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "kit/CommandBars.h"
 #include "kit/RibbonBar.h"
 #include "kit/StatusBar.h"
@@ -36,12 +37,12 @@ QString DefaultStylesFolder(const QString& launcherFolder) {
 }
 
 void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QString& iconPath,
-                     const QString& stylesFolder, const QString& launcherFolder) {
+                     const QString& stylesFolder, const QString& launcherFolder, RunState& run) {
     if (!bars)
         return;
     const QString folder =
         stylesFolder.isEmpty() ? DefaultStylesFolder(launcherFolder) : stylesFolder;
-    Module_Language::CurrentAppearance = 0;
+    run.CurrentAppearance = 0;
     const VisualStyleTable::Row& row = VisualStyleTable::FindRow(ReadStyleId(folder));
 
     // Without a ribbon bar there is no ribbon style to set; the rest of the row still applies.
@@ -51,7 +52,7 @@ void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QStri
     const QString library =
         *row.library ? core::findFileNoCase(folder + QLatin1String(row.library)) : QString();
     if (row.appearance)
-        Module_Language::CurrentAppearance = *row.appearance;
+        run.CurrentAppearance = *row.appearance;
     if (row.system) {
         bars->setTheme(1);
         bars->options().set(QStringLiteral("AlwaysShowFullMenus"), 0);

@@ -6,6 +6,7 @@ namespace kit {
 class CommandBars;
 class RibbonBar;
 } // namespace kit
+struct RunState;
 
 // The visual style the collection's programs share: Style.txt in the styles folder names a
 // style, which chooses the command bars' theme, a style library with its colour variant and the
@@ -17,8 +18,9 @@ QString DefaultStylesFolder(const QString& launcherFolder);
 
 // Reads the style once and applies it. ribbon may be null; an empty stylesFolder means the
 // shared one beside launcherFolder. A missing, empty or unreadable Style.txt counts as ID_NONE.
+// Sets run.CurrentAppearance.
 void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QString& iconPath,
-                     const QString& stylesFolder, const QString& launcherFolder);
+                     const QString& stylesFolder, const QString& launcherFolder, RunState& run);
 void ApplyVisualStyle(kit::CommandBars* bars, int theme, const QString& iconPath,
                       const QString& libraryPath, const QString& iniName);
 

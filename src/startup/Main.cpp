@@ -1,13 +1,13 @@
 #include "Main.h"
 
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "localisation/FRM_Language.h"
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
-#include "startup/StartupState.h"
 #include "startup/frmSplash.h"
 #include "updates/Module_Update.h"
 #include "updates/UpdateInfoComponent.h"
@@ -31,21 +31,22 @@ void failStart(const platform::Services& services, const QString& what) {
 
 // Shows the splash and sleeps in an event loop until it has closed; the splash's timer builds the
 // main window meanwhile.
-void showSplashAndWait(const platform::Services& services, const StartOptions& options) {
-    SplashRunning = true;
-    frmSplash splash(services, options.showMainWindow, options.splashIntervalMs);
+void showSplashAndWait(const platform::Services& services, RunState& run,
+                       const StartOptions& options) {
+    run.SplashRunning = true;
+    frmSplash splash(services, run, options.showMainWindow, options.splashIntervalMs);
     QEventLoop wait;
     QObject::connect(&splash, &frmSplash::closed, &wait, &QEventLoop::quit);
     splash.show();
-    if (SplashRunning)
+    if (run.SplashRunning)
         wait.exec();
 }
 
 } // namespace
 
-void Main(const platform::Services& services, const StartOptions& options) {
-    SplashBuildNumber = 0;
-    ProductCode = QStringLiteral("26");
+void Main(const platform::Services& services, RunState& run, const StartOptions& options) {
+    run.SplashBuildNumber = 0;
+    run.ProductCode = QStringLiteral("26");
 
     // A path stored the same already is not written again, so a start on a full disk goes on.
     if (!ModulePUB::SaveSetting(services, QStringLiteral("Path"),
@@ -56,33 +57,31 @@ void Main(const platform::Services& services, const StartOptions& options) {
         return;
     }
 
-    Module_Language::CurrentLanguage =
-        ModulePUB::GetSetting(services, QStringLiteral("language"), QString());
+    run.CurrentLanguage = ModulePUB::GetSetting(services, QStringLiteral("language"), QString());
     // Only a code that was never chosen asks; a code of blanks is a choice, however odd.
-    if (Module_Language::CurrentLanguage.isEmpty()) {
+    if (run.CurrentLanguage.isEmpty()) {
         if (options.showLanguageDialog)
-            options.showLanguageDialog(services);
+            options.showLanguageDialog(services, run);
         else
-            ShowLanguageDialog(services);
+            ShowLanguageDialog(services, run);
     }
 
-    Module_Language::SetHelpFile(services, Module_Language::CurrentLanguage, QString(), QString());
+    Module_Language::SetHelpFile(services, run, run.CurrentLanguage, QString(), QString());
 
-    showSplashAndWait(services, options);
+    showSplashAndWait(services, run, options);
 
-    Module_Update::UpdateInfo = options.createUpdateInfo
-                                    ? options.createUpdateInfo(services)
-                                    : std::make_unique<UpdateInfoComponent>(services);
-    if (!Module_Update::UpdateInfo) {
+    run.UpdateInfo = options.createUpdateInfo ? options.createUpdateInfo(services)
+                                              : std::make_unique<UpdateInfoComponent>(services);
+    if (!run.UpdateInfo) {
         failStart(services, QStringLiteral("the update component could not be created."));
         return;
     }
     const QString site = Module_Update::UpdateSiteAddress(services);
-    if (!Module_Update::UpdateInfo->Init(ProductCode, Module_Language::CurrentLanguage, site)) {
+    if (!run.UpdateInfo->Init(run.ProductCode, run.CurrentLanguage, site)) {
         failStart(services, QStringLiteral("the update component could not be initialised."));
         return;
     }
-    if (!Module_Update::UpdateInfo->SetVersion(Module_Update::VersionText())) {
+    if (!run.UpdateInfo->SetVersion(Module_Update::VersionText())) {
         failStart(services, QStringLiteral("the update component did not accept the version."));
         return;
     }

@@ -9,6 +9,7 @@ class UpdateInfoService;
 namespace platform {
 struct Services;
 }
+struct RunState;
 
 namespace Startup {
 
@@ -17,7 +18,7 @@ struct StartOptions {
     // Creates and shows the main window; the splash calls it once.
     std::function<void()> showMainWindow;
     // Shows the language dialog modally; by default the real dialog.
-    std::function<void(const platform::Services&)> showLanguageDialog;
+    std::function<void(const platform::Services&, RunState&)> showLanguageDialog;
     // Creates the update-information component; by default the real one. An empty result
     // counts as a failed start.
     std::function<std::unique_ptr<UpdateInfoService>(const platform::Services&)> createUpdateInfo;
@@ -28,6 +29,6 @@ struct StartOptions {
 // The start-up procedure: stores "Path", settles the language (asking on the first start), picks
 // the help file, shows the splash and waits until it has closed, then creates and primes the
 // update component. A failing step shows a message and ends the program via endProgram.
-void Main(const platform::Services& services, const StartOptions& options);
+void Main(const platform::Services& services, RunState& run, const StartOptions& options);
 
 } // namespace Startup

@@ -1,12 +1,12 @@
 #include "frmSplash.h"
 
+#include "core/RunState.h"
 #include "core/Twips.h"
 #include "kit/Pictures.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "startup/SplashSweep.h"
 #include "startup/SplashTexts.h"
-#include "startup/StartupState.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -43,10 +43,10 @@ QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& family, in
 
 } // namespace
 
-frmSplash::frmSplash(const platform::Services& services, std::function<void()> showMainWindow,
-                     int intervalMs, QWidget* parent)
+frmSplash::frmSplash(const platform::Services& services, RunState& run,
+                     std::function<void()> showMainWindow, int intervalMs, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      services(services), showMainWindow(std::move(showMainWindow)) {
+      services(services), run(run), showMainWindow(std::move(showMainWindow)) {
     setFixedSize(px(7710), px(3900));
     setCursor(Qt::WaitCursor);
     setAutoFillBackground(true);
@@ -98,8 +98,8 @@ bool frmSplash::IdentificationVisible() const {
 void frmSplash::Form_Load() {
     Label6->setText(SplashTexts::TitleLine(services.appTitle, BENCHLIGHT_VERSION_MAJOR));
     const QString identification = SplashTexts::IdentificationLine(
-        Startup::ProductCode, BENCHLIGHT_VERSION_MAJOR, BENCHLIGHT_VERSION_MINOR,
-        Startup::SplashBuildNumber, BENCHLIGHT_VERSION_REVISION);
+        run.ProductCode, BENCHLIGHT_VERSION_MAJOR, BENCHLIGHT_VERSION_MINOR, run.SplashBuildNumber,
+        BENCHLIGHT_VERSION_REVISION);
     LabelCodiceArt->setText(identification);
     LabelCodiceArt->setHidden(identification.isEmpty());
 }
@@ -141,6 +141,6 @@ void frmSplash::closeEvent(QCloseEvent* event) {
         return;
     hasClosed = true;
     Timer1.stop();
-    Startup::SplashRunning = false;
+    run.SplashRunning = false;
     Q_EMIT closed();
 }

@@ -9,10 +9,11 @@ class QLabel;
 namespace platform {
 struct Services;
 }
+struct RunState;
 
 // The window shown while the launcher starts. Its timer shows the main window on the first tick
 // and closes the splash once more than 2500 ms have been counted; a click closes it at once.
-// Closing it, by whatever route, clears SplashRunning and emits closed().
+// Closing it, by whatever route, clears run.SplashRunning and emits closed().
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
@@ -20,8 +21,10 @@ public:
     static constexpr int TickMs = 500;
     static constexpr int CloseAfterMs = 2500;
 
-    frmSplash(const platform::Services& services, std::function<void()> showMainWindow,
-              int intervalMs = TickMs, QWidget* parent = nullptr);
+    // run must outlive the splash.
+    frmSplash(const platform::Services& services, RunState& run,
+              std::function<void()> showMainWindow, int intervalMs = TickMs,
+              QWidget* parent = nullptr);
 
     int SplashElapsed() const { return elapsed; }
     bool MainWindowShown() const { return mainWindowShown; }
@@ -44,6 +47,7 @@ private:
     void ShowMainWindowOnce();
 
     const platform::Services& services;
+    RunState& run;
     std::function<void()> showMainWindow;
     QTimer Timer1;
     QLabel* Label6 = nullptr;

@@ -1,12 +1,14 @@
 #include "updates/HelpCommands.h"
 
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/WebAddress.h"
 #include "updates/BrowserChooser.h"
 #include "updates/Module_Update.h"
+#include "updates/UpdateInfoService.h"
 #include "updates/UpdaterStart.h"
 #include "updates/WebAddresses.h"
 
@@ -37,14 +39,15 @@ const std::array<std::pair<HelpAction, QStringList>, 7> Rows{{
     {HelpAction::Updater, {QStringLiteral("ID_HELP_VERSIONECONTROLLOAGGIORNAMENTI")}},
 }};
 
-void startStoredUpdater(const platform::Services& services, UpdateStatusView& form) {
+void startStoredUpdater(const platform::Services& services, const RunState& run,
+                        UpdateStatusView& form) {
     const QString path =
         services.settings
             ? services.settings->read(QStringLiteral("Karnelo Autoupdate"),
                                       QStringLiteral("Settings"), QStringLiteral("Path"), QString())
             : QString();
     if (!ModulePUB::FileExists(path)) {
-        StartUpdater(services, form);
+        StartUpdater(services, run, form);
         return;
     }
     // The stored path names the program itself; it is never read as a command line.
@@ -73,7 +76,8 @@ HelpAction HelpActionFor(const QString& normalisedCommand) {
     return HelpAction::None;
 }
 
-void RunHelpCommand(const platform::Services& services, UpdateStatusView& form, QString& command) {
+void RunHelpCommand(const platform::Services& services, const RunState& run, UpdateStatusView& form,
+                    QString& command) {
     command = NormaliseHelpCommand(command);
     switch (HelpActionFor(command)) {
     case HelpAction::UpdatesPage: {
@@ -83,8 +87,8 @@ void RunHelpCommand(const platform::Services& services, UpdateStatusView& form, 
         break;
     }
     case HelpAction::Information:
-        if (UpdateInfo)
-            UpdateInfo->ShowInformation();
+        if (run.UpdateInfo)
+            run.UpdateInfo->ShowInformation();
         break;
     case HelpAction::Support:
         OpenInBrowser(services, SupportSiteAddress(services));
@@ -99,7 +103,7 @@ void RunHelpCommand(const platform::Services& services, UpdateStatusView& form, 
         OpenInBrowser(services, FaqPageAddress(services));
         break;
     case HelpAction::Updater:
-        startStoredUpdater(services, form);
+        startStoredUpdater(services, run, form);
         break;
     case HelpAction::None:
         break;

@@ -5,6 +5,7 @@
 namespace platform {
 struct Services;
 }
+struct RunState;
 class UpdateStatusView;
 
 namespace Module_Update {
@@ -19,6 +20,7 @@ HelpAction HelpActionFor(const QString& normalisedCommand);
 
 // Carries out a help or web command by name; command is replaced by its normalised form. A step
 // that fails is skipped silently. form is the main window, for the updater start.
-void RunHelpCommand(const platform::Services& services, UpdateStatusView& form, QString& command);
+void RunHelpCommand(const platform::Services& services, const RunState& run, UpdateStatusView& form,
+                    QString& command);
 
 } // namespace Module_Update

@@ -2,12 +2,13 @@
 
 #include "core/FileNames.h"
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "platform/Internet.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 #include "platform/WebAddress.h"
-#include "updates/Module_Update.h"
+#include "updates/UpdateInfoService.h"
 #include "updates/UpdateStatusView.h"
 #include "updates/UpdaterParameters.h"
 
@@ -42,17 +43,17 @@ bool UrlExists(const platform::Services& services, QString& address, int timeout
     return call && platform::waitForCall(call).status == 200;
 }
 
-void StartUpdater(const platform::Services& services, UpdateStatusView& form) {
-    if (AvailableVersion.isEmpty()) {
-        if (!UpdateMessage.isEmpty())
-            tell(services, UpdateMessage);
+void StartUpdater(const platform::Services& services, const RunState& run, UpdateStatusView& form) {
+    if (run.AvailableVersion.isEmpty()) {
+        if (!run.UpdateMessage.isEmpty())
+            tell(services, run.UpdateMessage);
         return;
     }
-    if (!UpdateCheckDone) {
+    if (!run.UpdateCheckDone) {
         tell(services, QStringLiteral("No updates avaible."));
         return;
     }
-    HandOverToUpdater(services, UpdateInfo.get(), [&form] { form.closeLauncher(); });
+    HandOverToUpdater(services, run.UpdateInfo.get(), [&form] { form.closeLauncher(); });
 }
 
 bool HandOverToUpdater(const platform::Services& services, UpdateInfoService* info,

@@ -6,6 +6,7 @@
 namespace platform {
 struct Services;
 }
+struct RunState;
 class UpdateInfoService;
 class UpdateStatusView;
 
@@ -21,7 +22,7 @@ bool UrlExists(const platform::Services& services, QString& address,
 
 // The click on the version pane: with a known update, hands it to the updater and closes the
 // launcher; otherwise repeats the check's message.
-void StartUpdater(const platform::Services& services, UpdateStatusView& form);
+void StartUpdater(const platform::Services& services, const RunState& run, UpdateStatusView& form);
 
 // Starts "upd.exe" of the launcher's folder with the parameter string for info's package (or its
 // mirror in the "upd" folder for a minor upgrade), then calls closeLauncher. Nothing is closed

@@ -43,7 +43,7 @@ private:
     int mainWindowCloses = 0;
 
     std::unique_ptr<FRM_ABOUT1> makeForm() {
-        return std::make_unique<FRM_ABOUT1>(ts->services, [this] { ++mainWindowCloses; });
+        return std::make_unique<FRM_ABOUT1>(ts->services, ts->run, [this] { ++mainWindowCloses; });
     }
     bool updatePanelShown(const FRM_ABOUT1& form) {
         return !form.Pict_UpdatedAvailable->isHidden() &&
@@ -62,12 +62,11 @@ private Q_SLOTS:
         ts = new TestServices;
         auto component = std::make_unique<FakeUpdateInfo>();
         info = component.get();
-        Module_Update::UpdateInfo = std::move(component);
-        Module_Language::CurrentLanguage = QStringLiteral("EN");
+        ts->run.UpdateInfo = std::move(component);
+        ts->run.CurrentLanguage = QStringLiteral("EN");
         mainWindowCloses = 0;
     }
     void cleanup() {
-        Module_Update::UpdateInfo.reset();
         info = nullptr;
         delete ts;
         ts = nullptr;
@@ -93,7 +92,7 @@ private Q_SLOTS:
         QFETCH(QString, wait);
         QFETCH(QString, link);
         QFETCH(QString, upToDate);
-        Module_Language::CurrentLanguage = language;
+        ts->run.CurrentLanguage = language;
         auto form = makeForm();
         QCOMPARE(form->windowTitle(), QStringLiteral("Karnelo"));
         QCOMPARE(form->FlatEdit2->text(), wait);
@@ -139,7 +138,7 @@ private Q_SLOTS:
     }
 
     void offlineInItalian() {
-        Module_Language::CurrentLanguage = QStringLiteral("IT");
+        ts->run.CurrentLanguage = QStringLiteral("IT");
         info->connected = false;
         auto form = makeForm();
         activate(*form);
@@ -160,7 +159,7 @@ private Q_SLOTS:
     }
 
     void noComponentCountsAsOffline() {
-        Module_Update::UpdateInfo.reset();
+        ts->run.UpdateInfo.reset();
         info = nullptr;
         auto form = makeForm();
         activate(*form);
@@ -198,7 +197,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(bool, minor);
         QFETCH(QString, lines);
-        Module_Language::CurrentLanguage = language;
+        ts->run.CurrentLanguage = language;
         info->available = true;
         info->minor = minor;
         info->newVersion = QStringLiteral("2027.1.0.5");

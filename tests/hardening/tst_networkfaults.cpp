@@ -74,7 +74,7 @@ bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& ser
         if (!TestFiles::WriteFile(t.folder.path() + QStringLiteral("/Language/Benchlight_IT.csv"),
                                   "1433;0;0;" + site.toUtf8() + "/news/bl_\r\n"))
             return true;
-        Module_Language::CurrentLanguage = QStringLiteral("IT");
+        t.run.CurrentLanguage = QStringLiteral("IT");
         if (!Module_Language::LoadLanguage(t.services, QStringLiteral("IT")))
             return true;
         kit::FlatEdit box;

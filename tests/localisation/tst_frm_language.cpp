@@ -13,8 +13,6 @@
 #include <QTest>
 #include <QTimer>
 
-using Module_Language::CurrentLanguage;
-
 namespace {
 
 const QString ItalianLanguageInfo =
@@ -73,7 +71,7 @@ class TestFrmLanguage : public QObject {
 private Q_SLOTS:
     void init() {
         ts = std::make_unique<TestServices>();
-        CurrentLanguage = QStringLiteral("XX");
+        ts->run.CurrentLanguage = QStringLiteral("XX");
     }
 
     void codesFromFileNames_data() {
@@ -140,7 +138,7 @@ private Q_SLOTS:
     }
 
     void layout() {
-        FRM_Language dialog(ts->services);
+        FRM_Language dialog(ts->services, ts->run);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Select language"));
         QCOMPARE(dialog.size(), QSize(351, 194));
         QCOMPARE(dialog.font().family(), QStringLiteral("Tahoma"));
@@ -177,7 +175,7 @@ private Q_SLOTS:
     void infoTextsFitTheirLabels() {
         QFETCH(int, entry);
         addFiles({"Benchlight_EN.csv", "Benchlight_IT.csv"});
-        FRM_Language dialog(ts->services);
+        FRM_Language dialog(ts->services, ts->run);
         combo(dialog)->setListIndex(entry);
         for (const char* name : {"LblLanguageInfo", "LblUnitInfo"}) {
             auto* label = dialog.findChild<kit::Label*>(QLatin1String(name));
@@ -189,10 +187,10 @@ private Q_SLOTS:
 
     void firstStartSelectsItalian() {
         addFiles({"Benchlight_IT.csv", "Benchlight_EN.csv"});
-        FRM_Language dialog(ts->services);
+        FRM_Language dialog(ts->services, ts->run);
         QCOMPARE(entries(dialog), (QStringList{"EN", "IT"}));
         QCOMPARE(combo(dialog)->listIndex(), 1);
-        QCOMPARE(CurrentLanguage, QStringLiteral("IT"));
+        QCOMPARE(ts->run.CurrentLanguage, QStringLiteral("IT"));
         QCOMPARE(languageInfo(dialog), ItalianLanguageInfo);
         QCOMPARE(unitInfo(dialog), ItalianUnitInfo);
 
@@ -204,10 +202,10 @@ private Q_SLOTS:
 
     void choiceStoredByCloseBox() {
         addFiles({"Benchlight_IT.csv", "Benchlight_EN.csv"});
-        FRM_Language dialog(ts->services);
+        FRM_Language dialog(ts->services, ts->run);
         dialog.show();
         combo(dialog)->setListIndex(0);
-        QCOMPARE(CurrentLanguage, QStringLiteral("EN"));
+        QCOMPARE(ts->run.CurrentLanguage, QStringLiteral("EN"));
         QCOMPARE(languageInfo(dialog), EnglishLanguageInfo);
         QCOMPARE(unitInfo(dialog), EnglishUnitInfo);
         QVERIFY(dialog.close());
@@ -216,7 +214,7 @@ private Q_SLOTS:
 
     void choiceStoredByEscape() {
         addFiles({"Benchlight_IT.csv", "Benchlight_EN.csv"});
-        FRM_Language dialog(ts->services);
+        FRM_Language dialog(ts->services, ts->run);
         dialog.show();
         combo(dialog)->setListIndex(0);
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -227,9 +225,9 @@ private Q_SLOTS:
     void backToItalianShowsItalian() {
         addFiles({"Benchlight_IT.csv", "Benchlight_EN.csv"});
         store(QStringLiteral("en"));
-        FRM_Language dialog(ts->services);
+        FRM_Language dialog(ts->services, ts->run);
         QCOMPARE(combo(dialog)->listIndex(), 0);
-        QCOMPARE(CurrentLanguage, QStringLiteral("EN"));
+        QCOMPARE(ts->run.CurrentLanguage, QStringLiteral("EN"));
         QCOMPARE(languageInfo(dialog), EnglishLanguageInfo);
         combo(dialog)->setListIndex(1);
         QCOMPARE(languageInfo(dialog), ItalianLanguageInfo);
@@ -239,8 +237,8 @@ private Q_SLOTS:
     void otherCodesShowEnglish() {
         addFiles({"Benchlight_RO.csv"});
         store(QStringLiteral("RO"));
-        FRM_Language dialog(ts->services);
-        QCOMPARE(CurrentLanguage, QStringLiteral("RO"));
+        FRM_Language dialog(ts->services, ts->run);
+        QCOMPARE(ts->run.CurrentLanguage, QStringLiteral("RO"));
         QCOMPARE(languageInfo(dialog), EnglishLanguageInfo);
         QCOMPARE(unitInfo(dialog), EnglishUnitInfo);
     }
@@ -248,9 +246,9 @@ private Q_SLOTS:
     void longStoredCodeFallsBackToIt() {
         addFiles({"Benchlight_EN.csv"});
         store(QStringLiteral("ENGLISH"));
-        FRM_Language dialog(ts->services);
+        FRM_Language dialog(ts->services, ts->run);
         QCOMPARE(combo(dialog)->listIndex(), -1);
-        QCOMPARE(CurrentLanguage, QStringLiteral("it"));
+        QCOMPARE(ts->run.CurrentLanguage, QStringLiteral("it"));
         QCOMPARE(languageInfo(dialog), ItalianLanguageInfo);
         QCOMPARE(unitInfo(dialog), ItalianUnitDesign);
         dialog.show();
@@ -261,21 +259,21 @@ private Q_SLOTS:
     void fourCharacterCodeKept() {
         addFiles({"Benchlight_EN.csv"});
         store(QStringLiteral("ENGL"));
-        FRM_Language dialog(ts->services);
+        FRM_Language dialog(ts->services, ts->run);
         QCOMPARE(combo(dialog)->listIndex(), -1);
-        QCOMPARE(CurrentLanguage, QStringLiteral("ENGL"));
+        QCOMPARE(ts->run.CurrentLanguage, QStringLiteral("ENGL"));
     }
 
     void sameCodeTwiceSelectsFirst() {
         addFiles({"Benchlight_EN.csv", "Old_EN.txt"});
         store(QStringLiteral("EN"));
-        FRM_Language dialog(ts->services);
+        FRM_Language dialog(ts->services, ts->run);
         QCOMPARE(entries(dialog), (QStringList{"EN", "EN"}));
         QCOMPARE(combo(dialog)->listIndex(), 0);
     }
 
     void missingFolderStoresIt() {
-        FRM_Language dialog(ts->services);
+        FRM_Language dialog(ts->services, ts->run);
         QCOMPARE(combo(dialog)->entryCount(), 0);
         dialog.show();
         dialog.close();
@@ -285,9 +283,9 @@ private Q_SLOTS:
     void startsFromTheStoredSetting() {
         addFiles({"Benchlight_IT.csv", "Benchlight_EN.csv"});
         store(QStringLiteral("EN"));
-        CurrentLanguage = QStringLiteral("IT");
-        FRM_Language dialog(ts->services);
-        QCOMPARE(CurrentLanguage, QStringLiteral("EN"));
+        ts->run.CurrentLanguage = QStringLiteral("IT");
+        FRM_Language dialog(ts->services, ts->run);
+        QCOMPARE(ts->run.CurrentLanguage, QStringLiteral("EN"));
     }
 
     void shownModally() {
@@ -301,9 +299,9 @@ private Q_SLOTS:
                 dialog->close();
             }
         });
-        ShowLanguageDialog(ts->services);
+        ShowLanguageDialog(ts->services, ts->run);
         QVERIFY(wasModal);
-        QCOMPARE(CurrentLanguage, QStringLiteral("EN"));
+        QCOMPARE(ts->run.CurrentLanguage, QStringLiteral("EN"));
         QCOMPARE(stored(), QStringLiteral("EN"));
     }
 };

@@ -15,8 +15,6 @@ class TestHelpFile : public QObject {
     static void touch(const QString& path) { QVERIFY(TestFiles::WriteFile(path, "ITSF")); }
 
 private Q_SLOTS:
-    void init() { Module_Language::HelpFile.clear(); }
-
     void choose_data() {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("earlierCode");
@@ -81,13 +79,13 @@ private Q_SLOTS:
         // The earlier choice is made with the launcher's own path; then the row's path holds.
         if (!earlierCode.isEmpty()) {
             storePath(QStringLiteral("<folder>/Benchlight.exe"));
-            QVERIFY(Module_Language::SetHelpFile(ts.services, earlierCode, {}, {}));
+            QVERIFY(Module_Language::SetHelpFile(ts.services, ts.run, earlierCode, {}, {}));
         }
         if (storedPath != QLatin1String("-"))
             storePath(storedPath);
 
-        QCOMPARE(Module_Language::SetHelpFile(ts.services, code, {}, {}), result);
-        QCOMPARE(Module_Language::HelpFile,
+        QCOMPARE(Module_Language::SetHelpFile(ts.services, ts.run, code, {}, {}), result);
+        QCOMPARE(ts.run.HelpFile,
                  helpFile.isEmpty() ? QString() : folder + QLatin1Char('/') + helpFile);
         QVERIFY(ts.messages.shown.isEmpty());
     }
@@ -114,8 +112,8 @@ private Q_SLOTS:
         ts.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
                           QStringLiteral("Path"), folder + QStringLiteral("/Benchlight.exe"));
 
-        QVERIFY(!Module_Language::SetHelpFile(ts.services, code, {}, {}));
-        QVERIFY(Module_Language::HelpFile.isEmpty());
+        QVERIFY(!Module_Language::SetHelpFile(ts.services, ts.run, code, {}, {}));
+        QVERIFY(ts.run.HelpFile.isEmpty());
         QVERIFY(ts.messages.shown.isEmpty());
     }
 };

@@ -153,8 +153,8 @@ private Q_SLOTS:
         ts.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
                           QStringLiteral("Path"),
                           ts.folder.path() + QStringLiteral("/Benchlight.exe"));
+        ts.run = RunState();
         load(Table);
-        CurrentAppearance = 0;
     }
 
     void tagTextId_data() {
@@ -325,7 +325,7 @@ private Q_SLOTS:
         if (!tag.isEmpty())
             control->setProperty("Tag", tag);
         SetShown(control, before);
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         QCOMPARE(Shown(control), after);
     }
 
@@ -333,7 +333,7 @@ private Q_SLOTS:
         QWidget form;
         auto* label = new QLabel(&form);
         label->setProperty("Tag", QStringLiteral("1403"));
-        TranslateForm(&form, false);
+        TranslateForm(&form, ts.run, false);
         QCOMPARE(label->text(), QStringLiteral("<b>Orvanis</b>"));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
@@ -354,7 +354,7 @@ private Q_SLOTS:
         form.setWindowTitle(QStringLiteral("Main & Co"));
         if (!tag.isEmpty())
             form.setProperty("Tag", tag);
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         QCOMPARE(form.windowTitle(), caption);
     }
 
@@ -369,7 +369,7 @@ private Q_SLOTS:
         missing->setProperty("Tag", 1999);
         auto* frame = new QGroupBox(QStringLiteral("Design"), &form);
         frame->setProperty("Tag", 1999);
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         QCOMPARE(form.windowTitle(), QStringLiteral("1402-AB"));
         QCOMPARE(found->text(), QStringLiteral("1412-Classificazione"));
         QCOMPARE(missing->text(), QStringLiteral("1999-Design"));
@@ -389,7 +389,7 @@ private Q_SLOTS:
         auto* table = new QTableWidget(1, 2, &form);
         table->setHorizontalHeaderLabels({QStringLiteral("G"), QStringLiteral("H")});
         table->horizontalHeaderItem(0)->setData(Qt::UserRole, QStringLiteral("1401"));
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Classificazione"));
         QCOMPARE(tree->headerItem()->text(1), QString());
         QCOMPARE(tree->headerItem()->text(2), QStringLiteral("C"));
@@ -414,7 +414,7 @@ private Q_SLOTS:
         ssTab->setProperty("ControlType", QStringLiteral("SSTab"));
         for (const char* text : {"1401", "1999", "Plain"})
             ssTab->addTab(new QWidget, QString::fromLatin1(text));
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         QCOMPARE(control->tabText(0), QStringLiteral("Classificazione"));
         QCOMPARE(control->tabText(1), QStringLiteral("1999"));
         QCOMPARE(control->tabText(2), QStringLiteral("Plain"));
@@ -442,7 +442,7 @@ private Q_SLOTS:
         emptied->setProperty("Tag", 1999);
         status->addWidget(pane);
         status->addPermanentWidget(emptied);
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         QCOMPARE(menu->title(), QStringLiteral("Classificazione"));
         QCOMPARE(found->text(), QStringLiteral("Calcolo Zv"));
         QCOMPARE(missing->text(), QStringLiteral("1999"));
@@ -459,7 +459,7 @@ private Q_SLOTS:
         QDialog owned(&form);
         auto* label = new QLabel(QStringLiteral("Design"), &owned);
         label->setProperty("Tag", 1412);
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         QCOMPARE(label->text(), QStringLiteral("Design"));
     }
 
@@ -468,15 +468,15 @@ private Q_SLOTS:
         auto* label = new kit::Label(QStringLiteral("Tools"), &form);
         label->setObjectName(QStringLiteral("lblPanelTitle"));
         label->setProperty("Tag", 1999);
-        ApplyControlStyle(&form);
+        ApplyControlStyle(&form, ts.run);
         QCOMPARE(label->text(), QStringLiteral("  Tools"));
         QCOMPARE(label->backColor(), QColor(0x4D, 0x82, 0xB8));
         QCOMPARE(label->foreColor(), QColor(Qt::white));
         QVERIFY(!label->isTransparent());
-        ApplyControlStyle(&form);
+        ApplyControlStyle(&form, ts.run);
         QCOMPARE(label->text(), QStringLiteral("    Tools"));
         // A translation whose id is missing keeps the caption, so a third pass adds two more.
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         QCOMPARE(label->text(), QStringLiteral("      Tools"));
     }
 
@@ -485,9 +485,9 @@ private Q_SLOTS:
         auto* label = new kit::Label(QStringLiteral("Tools"), &form);
         label->setObjectName(QStringLiteral("PANELHEAD"));
         label->setProperty("Tag", 1412);
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         QCOMPARE(label->text(), QStringLiteral("  Classificazione"));
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         QCOMPARE(label->text(), QStringLiteral("  Classificazione"));
     }
 
@@ -500,7 +500,7 @@ private Q_SLOTS:
         auto* plain = new QLabel(QStringLiteral("Tools"), &form);
         plain->setObjectName(QStringLiteral("lblPanelPlain"));
         QVERIFY(!label->isTransparent());
-        ApplyControlStyle(&form);
+        ApplyControlStyle(&form, ts.run);
         QVERIFY(label->isTransparent());
         QCOMPARE(label->text(), QStringLiteral("Tools"));
         QCOMPARE(label->backColor(), QColor(Qt::red));
@@ -520,16 +520,16 @@ private Q_SLOTS:
         QCOMPARE(styled.size(), 7);
         QVERIFY(!styled.contains(nullptr));
 
-        CurrentAppearance = 0;
-        TranslateForm(&form, true);
+        ts.run.CurrentAppearance = 0;
+        TranslateForm(&form, ts.run, true);
         for (kit::AppearanceControl* control : styled)
             QCOMPARE(control->appearance(), 0);
 
-        CurrentAppearance = 12;
-        TranslateForm(&form, false);
+        ts.run.CurrentAppearance = 12;
+        TranslateForm(&form, ts.run, false);
         for (kit::AppearanceControl* control : styled)
             QCOMPARE(control->appearance(), 0);
-        TranslateForm(&form, true);
+        TranslateForm(&form, ts.run, true);
         for (kit::AppearanceControl* control : styled) {
             QCOMPARE(control->appearance(), 12);
             QCOMPARE(dynamic_cast<QObject*>(control)->property("Appearance").toInt(), 12);
@@ -541,13 +541,13 @@ private Q_SLOTS:
         bool ran = false;
         QMetaObject::invokeMethod(
             this, [&ran] { ran = true; }, Qt::QueuedConnection);
-        TranslateForm(&form, false);
+        TranslateForm(&form, ts.run, false);
         QVERIFY(ran);
     }
 
     void nullWindowIsIgnored() {
-        TranslateForm(nullptr, true);
-        ApplyControlStyle(nullptr);
+        TranslateForm(nullptr, ts.run, true);
+        ApplyControlStyle(nullptr, ts.run);
     }
 };
 

@@ -16,8 +16,6 @@
 // a scripted language dialog.
 struct MainWindowFixture {
     explicit MainWindowFixture(const QString& code = QStringLiteral("EN")) {
-        Module_Language::CurrentLanguage.clear();
-        Module_Language::HelpFile.clear();
         setSetting(QStringLiteral("Path"), folder() + QStringLiteral("/Benchlight.exe"));
         if (!code.isEmpty())
             setSetting(QStringLiteral("language"), code);
@@ -48,12 +46,13 @@ struct MainWindowFixture {
     }
 
     MDIForm1& build() {
-        window = std::make_unique<MDIForm1>(test.services);
-        window->setLanguageDialog([this](const platform::Services& services, QWidget*) {
-            ++dialogCalls;
-            Module_Language::CurrentLanguage = dialogChoice;
-            ModulePUB::SaveSetting(services, QStringLiteral("language"), dialogChoice);
-        });
+        window = std::make_unique<MDIForm1>(test.services, test.run);
+        window->setLanguageDialog(
+            [this](const platform::Services& services, RunState& run, QWidget*) {
+                ++dialogCalls;
+                run.CurrentLanguage = dialogChoice;
+                ModulePUB::SaveSetting(services, QStringLiteral("language"), dialogChoice);
+            });
         return *window;
     }
     MDIForm1& load() {

@@ -19,6 +19,6 @@ inline bool LoadTestTable(TestServices& ts, const QByteArray& table,
         return false;
     file.write(table);
     file.close();
-    Module_Language::CurrentLanguage = code;
+    ts.run.CurrentLanguage = code;
     return Module_Language::LoadLanguage(ts.services, code);
 }

@@ -172,9 +172,9 @@ private Q_SLOTS:
         QVERIFY(f.test.helpViewer.openedFiles.isEmpty());
         QVERIFY(f.test.messages.shown.isEmpty());
 
-        Module_Language::HelpFile = f.folder() + QStringLiteral("/Help/Benchlight_EN.chm");
+        f.test.run.HelpFile = f.folder() + QStringLiteral("/Help/Benchlight_EN.chm");
         window.commandBars()->findControl(4008)->execute();
-        QCOMPARE(f.test.helpViewer.openedFiles, QStringList{Module_Language::HelpFile});
+        QCOMPARE(f.test.helpViewer.openedFiles, QStringList{f.test.run.HelpFile});
     }
 
     void standardsHelpFileBelowTheLauncher() {
@@ -232,7 +232,7 @@ private Q_SLOTS:
         window.commandBars()->findControl(4011)->execute();
         QCOMPARE(f.dialogCalls, 1);
         QCOMPARE(f.setting(QStringLiteral("language")), QStringLiteral("RO"));
-        QCOMPARE(Module_Language::CurrentLanguage, QStringLiteral("RO"));
+        QCOMPARE(f.test.run.CurrentLanguage, QStringLiteral("RO"));
         QVERIFY(!window.isVisible());
     }
 
@@ -254,9 +254,9 @@ private Q_SLOTS:
         window.show();
         ExecuteId(window, id);
         QCOMPARE(f.setting(QStringLiteral("language")), code);
-        QCOMPARE(Module_Language::HelpFile,
+        QCOMPARE(f.test.run.HelpFile,
                  f.folder() + QStringLiteral("/Help/Benchlight_") + code + QStringLiteral(".chm"));
-        QCOMPARE(Module_Language::CurrentLanguage, QStringLiteral("IT"));
+        QCOMPARE(f.test.run.CurrentLanguage, QStringLiteral("IT"));
         QVERIFY(window.isVisible());
     }
 };

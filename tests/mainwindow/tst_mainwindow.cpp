@@ -41,7 +41,7 @@ private Q_SLOTS:
         QVERIFY(window.windowState() & Qt::WindowMaximized);
         QCOMPARE(window.windowTitle(), QStringLiteral("Benchlight"));
         QCOMPARE(window.trayIcon()->text(), QStringLiteral("Benchlight"));
-        QCOMPARE(Module_Language::CurrentLanguage, QStringLiteral("EN"));
+        QCOMPARE(f.test.run.CurrentLanguage, QStringLiteral("EN"));
         QCOMPARE(f.dialogCalls, 0);
         QVERIFY(window.updateTimer()->isActive());
         QCOMPARE(window.updateTimer()->interval(), 1000);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         window.SelezionaLingua();
         QCOMPARE(window.board()->label(QStringLiteral("Label4"))->text(),
                  QStringLiteral("Clasificarea terenurilor"));
-        QCOMPARE(Module_Language::HelpFile, f.folder() + QStringLiteral("/Help/Benchlight_RO.chm"));
+        QCOMPARE(f.test.run.HelpFile, f.folder() + QStringLiteral("/Help/Benchlight_RO.chm"));
         QVERIFY(!window.isVisible());
         QCOMPARE(f.setting(QStringLiteral("Language")), QStringLiteral("RO"));
     }

@@ -215,14 +215,11 @@ private Q_SLOTS:
         style.write("ID_OPTIONS_STYLEOFFICE2013\r\n");
         style.close();
 
-        // Its value when the program starts; earlier tests of this run may have changed it.
-        Module_Language::CurrentAppearance = 0;
         MDIForm1& window = f.load();
-        QCOMPARE(Module_Language::CurrentAppearance, 12);
+        QCOMPARE(f.test.run.CurrentAppearance, 12);
         QCOMPARE(window.sidePanel()->FlatEditNews->appearance(), 0);
         window.SelezionaLingua();
         QCOMPARE(window.sidePanel()->FlatEditNews->appearance(), 12);
-        Module_Language::CurrentAppearance = 0;
     }
 
     // The whole window in the demo collection's look, for the eye.

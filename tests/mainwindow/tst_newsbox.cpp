@@ -56,7 +56,7 @@ private Q_SLOTS:
         server = std::make_unique<LoopbackHttpServer>();
         box = std::make_unique<kit::FlatEdit>();
         box->setText(QStringLiteral("Cosa di nuovo"));
-        news = std::make_unique<NewsBox>(ts->services, box.get());
+        news = std::make_unique<NewsBox>(ts->services, ts->run, box.get());
         news->setTimeout(400);
     }
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
     void languageCodeThatIsNoNameFetchesNothing() {
         loadTable();
         QVERIFY(TestFiles::WriteFile(newsPath(), "vecchie"));
-        Module_Language::CurrentLanguage = QStringLiteral("../x");
+        ts->run.CurrentLanguage = QStringLiteral("../x");
         fetch();
         QVERIFY(ts->internet.requested.isEmpty());
         QCOMPARE(box->text(), QStringLiteral("vecchie\r\n"));

@@ -89,7 +89,7 @@ private Q_SLOTS:
         area = std::make_unique<QWidget>();
         area->resize(1600, 900);
         board = new TileBoard(bars.get(), area.get());
-        panel = new SidePanel(ts->services, area.get());
+        panel = new SidePanel(ts->services, ts->run, area.get());
         info = new QLineEdit(area.get());
         hoverId = 0;
         board->setHoverTargets({panel->LabelSideTitle, panel->LabelSideDescr, info,
@@ -119,7 +119,7 @@ private Q_SLOTS:
     }
 
     void translation() {
-        Module_Language::TranslateForm(area.get(), true);
+        Module_Language::TranslateForm(area.get(), ts->run, true);
         QCOMPARE(board->label(QStringLiteral("Label4"))->text(), QStringLiteral("QTV"));
         QCOMPARE(board->label(QStringLiteral("Label14"))->text(),
                  QStringLiteral("Barriere paramassi"));

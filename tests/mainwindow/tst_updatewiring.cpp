@@ -3,7 +3,6 @@
 #include "kit/CommandBarControl.h"
 #include "kit/StatusBar.h"
 #include "kit/StatusBarPane.h"
-#include "updates/Module_Update.h"
 #include "updates/UpdateStatusCheck.h"
 
 #include <QTest>
@@ -13,16 +12,6 @@
 class TestUpdateWiring : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        using namespace Module_Update;
-        UpdateInfo.reset();
-        UpdateTicks = 0;
-        UpdateCheckDone = false;
-        AvailableVersion.clear();
-        UpdateMessage.clear();
-    }
-    void cleanup() { Module_Update::UpdateInfo.reset(); }
-
     void versionPaneShowsTheTitleAndVersion() {
         MainWindowFixture fixture;
         MDIForm1& form = fixture.load();
@@ -35,11 +24,11 @@ private Q_SLOTS:
     }
 
     void twentyFirstTickOffersTheUpdate() {
+        MainWindowFixture fixture;
         auto* info = new FakeUpdateInfo;
         info->available = true;
         info->newVersion = QStringLiteral("2027.1.0.5");
-        Module_Update::UpdateInfo.reset(info);
-        MainWindowFixture fixture;
+        fixture.test.run.UpdateInfo.reset(info);
         MDIForm1& form = fixture.load();
         QVERIFY(form.updateTimer()->isActive());
         QVERIFY(form.statusPanes().updateItem() && !form.statusPanes().updateItem()->enabled());
@@ -58,14 +47,14 @@ private Q_SLOTS:
         QCOMPARE(form.statusPanes().versionPane()->toolTip(),
                  QStringLiteral("Update available.\r\n2027.1.0.5\r\nClick here for upgrade."));
         QVERIFY(form.statusPanes().updateItem()->enabled());
-        QCOMPARE(Module_Update::AvailableVersion, QStringLiteral("2027.1.0.5"));
+        QCOMPARE(fixture.test.run.AvailableVersion, QStringLiteral("2027.1.0.5"));
     }
 
     void noConnectionShowsOnTheWarningPane() {
+        MainWindowFixture fixture;
         auto* info = new FakeUpdateInfo;
         info->connected = false;
-        Module_Update::UpdateInfo.reset(info);
-        MainWindowFixture fixture;
+        fixture.test.run.UpdateInfo.reset(info);
         MDIForm1& form = fixture.load();
         for (int tick = 1; tick <= 21; ++tick)
             form.TimerUpdate_Timer();
@@ -75,9 +64,9 @@ private Q_SLOTS:
     }
 
     void warningPaneAsksForTheUpdateInformation() {
-        auto* info = new FakeUpdateInfo;
-        Module_Update::UpdateInfo.reset(info);
         MainWindowFixture fixture;
+        auto* info = new FakeUpdateInfo;
+        fixture.test.run.UpdateInfo.reset(info);
         MDIForm1& form = fixture.load();
         form.StatusBar_PaneClick(form.statusPanes().warningPane());
         QCOMPARE(info->calls, QStringList{QStringLiteral("ShowInformation")});

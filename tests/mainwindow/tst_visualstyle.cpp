@@ -1,3 +1,4 @@
+#include "core/RunState.h"
 #include "kit/CommandBars.h"
 #include "kit/RibbonBar.h"
 #include "kit/StatusBar.h"
@@ -26,6 +27,7 @@ class TestVisualStyle : public QObject {
     std::unique_ptr<QTemporaryDir> root;
     std::unique_ptr<kit::CommandBars> bars;
     kit::RibbonBar* ribbon = nullptr;
+    RunState run;
 
     QString launcherFolder() const { return root->path() + QStringLiteral("/Benchlight"); }
     QString stylesFolder() const { return root->path() + QStringLiteral("/Styles18"); }
@@ -54,7 +56,7 @@ class TestVisualStyle : public QObject {
     void load(bool withRibbon = true) {
         VisualStyle::LoadVisualStyle(bars.get(), withRibbon ? ribbon : nullptr,
                                      launcherFolder() + QStringLiteral("/benchlight.ico"),
-                                     QString(), launcherFolder());
+                                     QString(), launcherFolder(), run);
     }
 
 private Q_SLOTS:
@@ -65,7 +67,9 @@ private Q_SLOTS:
         ribbon = bars->addRibbonBar(QStringLiteral("Ribbon"));
         // The ribbon's creation sets theme 6; the appearance is reset by the style.
         bars->setTheme(6);
-        Module_Language::CurrentAppearance = 99;
+        // A fresh run whose appearance the style must reset.
+        run = RunState();
+        run.CurrentAppearance = 99;
     }
 
     void cleanup() {
@@ -143,7 +147,7 @@ private Q_SLOTS:
         load(withRibbon);
 
         QCOMPARE(bars->theme(), theme);
-        QCOMPARE(Module_Language::CurrentAppearance, appearance);
+        QCOMPARE(run.CurrentAppearance, appearance);
         QCOMPARE(ribbon->options().value(QStringLiteral("RibbonStyle"), Untouched), ribbonStyle);
         if (library.isEmpty()) {
             QVERIFY(!bars->styleLibrary());
@@ -166,7 +170,7 @@ private Q_SLOTS:
         writeStyleFile(QByteArray());
         load();
         QCOMPARE(bars->theme(), 1);
-        QCOMPARE(Module_Language::CurrentAppearance, 0);
+        QCOMPARE(run.CurrentAppearance, 0);
         QCOMPARE(ribbon->options().value(QStringLiteral("RibbonStyle"), Untouched), 0);
         QVERIFY(!bars->styleLibrary());
     }

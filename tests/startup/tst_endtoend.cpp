@@ -4,7 +4,7 @@
 #include "FakeShell.h"
 #include "FakeUpdateInfo.h"
 #include "LauncherSettings.h"
-#include "startup/StartupState.h"
+#include "core/RunState.h"
 
 #include "core/ModulePUB.h"
 #include "kit/CommandBarControl.h"
@@ -62,9 +62,6 @@ struct Collection {
 // One run of the launcher over a collection, with recording shell and message boxes.
 struct Run {
     explicit Run(Collection& collection) {
-        Module_Language::CurrentLanguage.clear();
-        Module_Language::HelpFile.clear();
-        Module_Update::UpdateInfo.reset();
         services.settings = &collection.settings;
         services.internet = &internet;
         services.shell = &shell;
@@ -74,14 +71,14 @@ struct Run {
         services.endProgram = [this] { ++endProgramCalls; };
 
         options.splashIntervalMs = 5;
-        options.showLanguageDialog = [this](const platform::Services& s) {
+        options.showLanguageDialog = [this](const platform::Services& s, RunState& r) {
             ++dialogCalls;
-            Module_Language::CurrentLanguage = QStringLiteral("EN");
+            r.CurrentLanguage = QStringLiteral("EN");
             ModulePUB::SaveSetting(s, QStringLiteral("language"), QStringLiteral("EN"));
         };
         options.showMainWindow = [this] {
             ++mainWindowShows;
-            window = new MDIForm1(services);
+            window = new MDIForm1(services, run);
             window->setAttribute(Qt::WA_DeleteOnClose);
             window->Show();
         };
@@ -89,12 +86,9 @@ struct Run {
             return std::make_unique<FakeUpdateInfo>();
         };
     }
-    ~Run() {
-        delete window;
-        Module_Update::UpdateInfo.reset();
-    }
+    ~Run() { delete window; }
 
-    void start() { Startup::Main(services, options); }
+    void start() { Startup::Main(services, run, options); }
     // Executes the ribbon control with that command id, as a click on it does.
     void execute(qint32 commandId) {
         if (kit::CommandBarControl* control = window->commandBars()->findControl(commandId))
@@ -106,6 +100,7 @@ struct Run {
     FakeMessages messages;
     FakeHelpViewer helpViewer;
     platform::Services services;
+    RunState run;
     Startup::StartOptions options;
     QPointer<MDIForm1> window;
     int dialogCalls = 0;
@@ -127,7 +122,7 @@ private Q_SLOTS:
             QCOMPARE(first.mainWindowShows, 1);
             QVERIFY(first.window);
             QVERIFY(first.window->isVisible());
-            QVERIFY(Module_Update::UpdateInfo);
+            QVERIFY(first.run.UpdateInfo);
             QVERIFY(first.messages.shown.isEmpty());
 
             // The window speaks English: a tool's tooltip from the English table.
@@ -165,7 +160,7 @@ private Q_SLOTS:
         Run second(collection);
         second.start();
         QCOMPARE(second.dialogCalls, 0);
-        QCOMPARE(Module_Language::CurrentLanguage, QStringLiteral("EN"));
+        QCOMPARE(second.run.CurrentLanguage, QStringLiteral("EN"));
         QVERIFY(second.window && second.window->isVisible());
     }
 

@@ -2,7 +2,6 @@
 #include "FakeUpdateInfo.h"
 #include "LauncherSettings.h"
 #include "TestServices.h"
-#include "startup/StartupState.h"
 
 #include "core/ModulePUB.h"
 #include "localisation/HelpFile.h"
@@ -41,19 +40,19 @@ QByteArray contentsOf(const QString& path) {
 struct Start {
     Start() {
         options.splashIntervalMs = 5;
-        options.showLanguageDialog = [this](const platform::Services& services) {
+        options.showLanguageDialog = [this](const platform::Services& services, RunState& r) {
             ++dialogShown;
-            Module_Language::CurrentLanguage = dialogChoice;
+            r.CurrentLanguage = dialogChoice;
             ModulePUB::SaveSetting(services, QStringLiteral("language"), dialogChoice);
         };
         options.showMainWindow = [this] {
             ++mainWindowShown;
-            updateInfoWhileMainWindowShown = Module_Update::UpdateInfo != nullptr;
-            splashRunningWhileMainWindowShown = Startup::SplashRunning;
+            updateInfoWhileMainWindowShown = ts.run.UpdateInfo != nullptr;
+            splashRunningWhileMainWindowShown = ts.run.SplashRunning;
             mainWindow.show();
         };
         options.createUpdateInfo = [this](const platform::Services&) {
-            splashRunningAtCreation = Startup::SplashRunning;
+            splashRunningAtCreation = ts.run.SplashRunning;
             mainWindowsBeforeCreation = mainWindowShown;
             if (!createUpdateInfo)
                 return std::unique_ptr<UpdateInfoService>();
@@ -63,9 +62,7 @@ struct Start {
             return std::unique_ptr<UpdateInfoService>(std::move(made));
         };
     }
-    ~Start() { Module_Update::UpdateInfo.reset(); }
-
-    void run() { Startup::Main(ts.services, options); }
+    void run() { Startup::Main(ts.services, ts.run, options); }
     QString setting(const QString& key) const { return ts.settings.read(App, Section, key, "?"); }
 
     TestServices ts;
@@ -88,14 +85,6 @@ struct Start {
 class TestMain : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        Module_Language::CurrentLanguage.clear();
-        Startup::ProductCode.clear();
-        Startup::SplashRunning = false;
-        Module_Update::UpdateInfo.reset();
-        Module_Language::HelpFile.clear();
-    }
-
     void languageDialogOnlyForAnEmptyCode_data() {
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QString>("storedCode");
@@ -117,7 +106,7 @@ private Q_SLOTS:
             start.ts.settings.write(App, Section, "language", storedCode);
         start.run();
         QCOMPARE(start.dialogShown, dialog ? 1 : 0);
-        QCOMPARE(Module_Language::CurrentLanguage, language);
+        QCOMPARE(start.ts.run.CurrentLanguage, language);
         QVERIFY(start.updateInfo);
         QCOMPARE(start.updateInfo->initArguments.value(1), language);
     }
@@ -226,7 +215,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         start.run();
-        QCOMPARE(Module_Language::HelpFile, helpFile.isEmpty() ? QString() : help + helpFile);
+        QCOMPARE(start.ts.run.HelpFile, helpFile.isEmpty() ? QString() : help + helpFile);
     }
 
     void updateComponentComesAfterTheSplash_data() {
@@ -250,15 +239,15 @@ private Q_SLOTS:
         QVERIFY(start.splashRunningWhileMainWindowShown);
         QVERIFY(!start.splashRunningAtCreation);
         QCOMPARE(start.mainWindowsBeforeCreation, 1);
-        QVERIFY(!Startup::SplashRunning);
+        QVERIFY(!start.ts.run.SplashRunning);
 
         QVERIFY(start.updateInfo);
-        QCOMPARE(Module_Update::UpdateInfo.get(), start.updateInfo);
+        QCOMPARE(start.ts.run.UpdateInfo.get(), start.updateInfo);
         QCOMPARE(start.updateInfo->calls, QStringList({"Init", "SetVersion"}));
         QCOMPARE(start.updateInfo->initArguments, QStringList({"26", "IT", site}));
         QCOMPARE(start.updateInfo->version, expectedVersion());
-        QCOMPARE(Startup::ProductCode, QStringLiteral("26"));
-        QCOMPARE(Startup::SplashBuildNumber, 0);
+        QCOMPARE(start.ts.run.ProductCode, QStringLiteral("26"));
+        QCOMPARE(start.ts.run.SplashBuildNumber, 0);
         QVERIFY(start.ts.messages.shown.isEmpty());
         QCOMPARE(start.ts.endProgramCalls, 0);
     }

@@ -1,5 +1,4 @@
 #include "TestServices.h"
-#include "startup/StartupState.h"
 
 #include "startup/SplashTexts.h"
 #include "startup/frmSplash.h"
@@ -16,13 +15,13 @@ constexpr int Never = 24 * 60 * 60 * 1000;
 
 struct SplashFixture {
     SplashFixture() {
-        Startup::ProductCode = QStringLiteral("26");
-        Startup::SplashBuildNumber = 0;
-        Startup::SplashRunning = true;
+        ts.run.ProductCode = QStringLiteral("26");
+        ts.run.SplashBuildNumber = 0;
+        ts.run.SplashRunning = true;
     }
     std::unique_ptr<frmSplash> make(int interval = Never) {
         auto splash = std::make_unique<frmSplash>(
-            ts.services,
+            ts.services, ts.run,
             [this] {
                 ++mainWindowShown;
                 mainWindow.show();
@@ -98,7 +97,7 @@ private Q_SLOTS:
 
     void emptyProductCodeHidesTheIdentification() {
         SplashFixture fixture;
-        Startup::ProductCode.clear();
+        fixture.ts.run.ProductCode.clear();
         auto splash = fixture.make();
         QVERIFY(!splash->IdentificationVisible());
     }
@@ -111,13 +110,13 @@ private Q_SLOTS:
             splash->Timer1_Timer();
             QCOMPARE(splash->SplashElapsed(), tick * 500);
             QVERIFY(splash->isVisible());
-            QVERIFY(Startup::SplashRunning);
+            QVERIFY(fixture.ts.run.SplashRunning);
         }
         QCOMPARE(closed.size(), 0);
         splash->Timer1_Timer();
         QCOMPARE(splash->SplashElapsed(), 3000);
         QVERIFY(!splash->isVisible());
-        QVERIFY(!Startup::SplashRunning);
+        QVERIFY(!fixture.ts.run.SplashRunning);
         QCOMPARE(closed.size(), 1);
         QCOMPARE(fixture.mainWindowShown, 1);
     }
@@ -143,7 +142,7 @@ private Q_SLOTS:
             splash->Timer1_Timer();
         QCOMPARE(fixture.mainWindowShown, 1);
         QVERIFY(!fixture.mainWindow.isVisible());
-        QVERIFY(!Startup::SplashRunning);
+        QVERIFY(!fixture.ts.run.SplashRunning);
     }
 
     void aClickBeforeTheFirstTickStillShowsTheMainWindow() {
@@ -154,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.mainWindowShown, 1);
         QVERIFY(fixture.mainWindow.isVisible());
         QVERIFY(!splash->isVisible());
-        QVERIFY(!Startup::SplashRunning);
+        QVERIFY(!fixture.ts.run.SplashRunning);
         QCOMPARE(closed.size(), 1);
     }
 
@@ -169,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(title);
         QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!splash->isVisible());
-        QVERIFY(!Startup::SplashRunning);
+        QVERIFY(!fixture.ts.run.SplashRunning);
         QCOMPARE(fixture.mainWindowShown, 1);
     }
 
@@ -179,7 +178,7 @@ private Q_SLOTS:
         QSignalSpy closed(splash.get(), &frmSplash::closed);
         splash->close();
         splash->close();
-        QVERIFY(!Startup::SplashRunning);
+        QVERIFY(!fixture.ts.run.SplashRunning);
         QCOMPARE(closed.size(), 1);
     }
 
@@ -195,7 +194,8 @@ private Q_SLOTS:
     void aFailingMainWindowIsReportedAndTheTicksGoOn() {
         SplashFixture fixture;
         frmSplash splash(
-            fixture.ts.services, [] { throw std::runtime_error("no window"); }, Never);
+            fixture.ts.services, fixture.ts.run, [] { throw std::runtime_error("no window"); },
+            Never);
         splash.show();
         splash.Timer1_Timer();
         QCOMPARE(fixture.ts.messages.texts(), QStringList{"no window"});

@@ -8,11 +8,13 @@
 #include "FakeRegistry.h"
 #include "FakeSettingsStore.h"
 #include "FakeShell.h"
+#include "core/RunState.h"
 #include "platform/Services.h"
 
 #include <QTemporaryDir>
 
-// A set of recording services around a temporary launcher folder, for one test.
+// A set of recording services around a temporary launcher folder, and a fresh run state, for one
+// test.
 struct TestServices {
     TestServices() {
         services.settings = &settings;
@@ -41,4 +43,5 @@ struct TestServices {
     FakeFileFinder fileFinder;
     int endProgramCalls = 0;
     platform::Services services;
+    RunState run;
 };

@@ -21,13 +21,6 @@ using LauncherSettings::App;
 using LauncherSettings::Section;
 const QString Prompt = QStringLiteral("Browser: CHROME, FIREFOX, IE, OPERA, MAXTHON|Benchlight");
 
-void resetUpdateValues() {
-    Module_Update::UpdateInfo.reset();
-    Module_Update::AvailableVersion.clear();
-    Module_Update::UpdateMessage.clear();
-    Module_Update::UpdateCheckDone = false;
-}
-
 } // namespace
 
 // The help and web commands by name and the browser chooser.
@@ -39,7 +32,7 @@ private:
 
     void run(TestServices& t, FakeUpdateStatusView& view, const QString& name) {
         QString command = name;
-        Module_Update::RunHelpCommand(t.services, view, command);
+        Module_Update::RunHelpCommand(t.services, t.run, view, command);
     }
 
 private Q_SLOTS:
@@ -51,8 +44,6 @@ private Q_SLOTS:
         qputenv("PATH", QFile::encodeName(bin.path()));
     }
     void cleanupTestCase() { qputenv("PATH", savedPath); }
-    void init() { resetUpdateValues(); }
-    void cleanup() { resetUpdateValues(); }
 
     void normalisation_data() {
         QTest::addColumn<QString>("command");
@@ -79,7 +70,7 @@ private Q_SLOTS:
         TestServices t;
         FakeUpdateStatusView view;
         QString written = command;
-        Module_Update::RunHelpCommand(t.services, view, written);
+        Module_Update::RunHelpCommand(t.services, t.run, view, written);
         QCOMPARE(written, normalised);
     }
 
@@ -113,7 +104,7 @@ private Q_SLOTS:
         TestServices t;
         FakeUpdateStatusView view;
         auto* info = new FakeUpdateInfo;
-        Module_Update::UpdateInfo.reset(info);
+        t.run.UpdateInfo.reset(info);
         run(t, view, QStringLiteral(" Info "));
         run(t, view, QStringLiteral("a"));
         QCOMPARE(info->calls, QStringList({"ShowInformation", "ShowInformation"}));
@@ -134,7 +125,7 @@ private Q_SLOTS:
         TestServices t;
         FakeUpdateStatusView view;
         auto* info = new FakeUpdateInfo;
-        Module_Update::UpdateInfo.reset(info);
+        t.run.UpdateInfo.reset(info);
         run(t, view, QStringLiteral("HELP"));
         QVERIFY(info->calls.isEmpty());
         QVERIFY(t.messages.shown.isEmpty());
@@ -345,8 +336,8 @@ private Q_SLOTS:
         FakeUpdateStatusView view;
         t.settings.write(QStringLiteral("Karnelo Autoupdate"), Section, QStringLiteral("Path"),
                          t.folder.filePath("missing"));
-        Module_Update::UpdateMessage = QStringLiteral("No updates available");
-        Module_Update::UpdateCheckDone = true;
+        t.run.UpdateMessage = QStringLiteral("No updates available");
+        t.run.UpdateCheckDone = true;
         run(t, view, QStringLiteral("ID_HELP_VERSIONECONTROLLOAGGIORNAMENTI"));
         QVERIFY(t.shell.starts.isEmpty());
         QCOMPARE(t.messages.texts(), QStringList({"No updates available"}));

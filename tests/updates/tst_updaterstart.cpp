@@ -19,13 +19,6 @@ using LauncherSettings::App;
 using LauncherSettings::Section;
 const QString Package = QStringLiteral("https://www.karnelo.example/files/setup.exe");
 
-void resetUpdateValues() {
-    Module_Update::UpdateInfo.reset();
-    Module_Update::AvailableVersion.clear();
-    Module_Update::UpdateMessage.clear();
-    Module_Update::UpdateCheckDone = false;
-}
-
 } // namespace
 
 // The package-address test and the hand-over to the updater.
@@ -42,10 +35,10 @@ private:
             info->available = true;
             info->newVersion = QStringLiteral("2027.1.0.0");
             info->packageUrl = Package;
-            Module_Update::UpdateInfo.reset(info);
-            Module_Update::AvailableVersion = info->newVersion;
-            Module_Update::UpdateMessage = QStringLiteral("Update available.");
-            Module_Update::UpdateCheckDone = true;
+            t.run.UpdateInfo.reset(info);
+            t.run.AvailableVersion = info->newVersion;
+            t.run.UpdateMessage = QStringLiteral("Update available.");
+            t.run.UpdateCheckDone = true;
         }
         bool addUpdater(const QString& name = QStringLiteral("upd.exe")) {
             return TestFiles::WriteExecutable(t.folder.filePath(name), "#!/bin/sh\n");
@@ -57,9 +50,6 @@ private:
     };
 
 private Q_SLOTS:
-    void init() { resetUpdateValues(); }
-    void cleanup() { resetUpdateValues(); }
-
     void urlExists_data() {
         QTest::addColumn<QList<int>>("statuses"); // the answers in turn
         QTest::addColumn<bool>("exists");
@@ -137,8 +127,8 @@ private Q_SLOTS:
 
     void clickBeforeTheCheckDoesNothing() {
         Fixture f;
-        resetUpdateValues();
-        Module_Update::StartUpdater(f.t.services, f.view);
+        f.t.run = RunState();
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QVERIFY(f.t.messages.shown.isEmpty());
         QVERIFY(f.t.shell.starts.isEmpty());
         QCOMPARE(f.view.closes, 0);
@@ -152,9 +142,9 @@ private Q_SLOTS:
     void clickWithoutUpdateRepeatsTheMessage() {
         QFETCH(QString, message);
         Fixture f;
-        Module_Update::AvailableVersion.clear();
-        Module_Update::UpdateMessage = message;
-        Module_Update::StartUpdater(f.t.services, f.view);
+        f.t.run.AvailableVersion.clear();
+        f.t.run.UpdateMessage = message;
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QCOMPARE(f.t.messages.texts(), QStringList({message}));
         QCOMPARE(f.t.messages.shown[0].icon, platform::Messages::Icon::Information);
         QCOMPARE(f.t.messages.shown[0].buttons, platform::Messages::Buttons::Ok);
@@ -166,8 +156,8 @@ private Q_SLOTS:
     void versionWithoutCheckIsNoUpdate() {
         Fixture f;
         QVERIFY(f.addUpdater());
-        Module_Update::UpdateCheckDone = false;
-        Module_Update::StartUpdater(f.t.services, f.view);
+        f.t.run.UpdateCheckDone = false;
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QCOMPARE(f.t.messages.texts(), QStringList({"No updates avaible."}));
         QVERIFY(f.t.shell.starts.isEmpty());
     }
@@ -193,7 +183,7 @@ private Q_SLOTS:
         else
             f.t.settings.write(App, Section, QStringLiteral("language"), language);
         QVERIFY(f.addUpdater());
-        Module_Update::StartUpdater(f.t.services, f.view);
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QVERIFY(f.t.messages.shown.isEmpty());
         QCOMPARE(f.t.shell.starts.size(), 1);
         QCOMPARE(f.t.shell.starts[0].program, f.t.folder.filePath("upd.exe"));
@@ -206,7 +196,7 @@ private Q_SLOTS:
     void updaterFoundWhateverItsCase() {
         Fixture f;
         QVERIFY(f.addUpdater(QStringLiteral("UPD.EXE")));
-        Module_Update::StartUpdater(f.t.services, f.view);
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QCOMPARE(f.t.shell.starts.size(), 1);
         QCOMPARE(f.t.shell.starts[0].program, f.t.folder.filePath("UPD.EXE"));
     }
@@ -214,7 +204,7 @@ private Q_SLOTS:
     void missingUpdaterKeepsTheLauncherOpen() {
         Fixture f;
         QVERIFY(QDir(f.t.folder.path()).mkdir("upd.exe")); // a folder is no updater
-        Module_Update::StartUpdater(f.t.services, f.view);
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QCOMPARE(f.t.messages.texts(), QStringList({"File UPD.exe not found."}));
         QCOMPARE(f.t.messages.shown[0].icon, platform::Messages::Icon::Information);
         QVERIFY(f.t.shell.starts.isEmpty());
@@ -225,7 +215,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.addUpdater());
         f.t.shell.startResult = false;
-        Module_Update::StartUpdater(f.t.services, f.view);
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QCOMPARE(f.t.shell.starts.size(), 1);
         QCOMPARE(f.t.messages.texts(), QStringList({"File UPD.exe could not be started."}));
         QCOMPARE(f.view.closes, 0);
@@ -249,7 +239,7 @@ private Q_SLOTS:
         f.info->packageUrl = package;
         if (fails)
             f.info->failing = {QStringLiteral("PackageUrl")};
-        Module_Update::StartUpdater(f.t.services, f.view);
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QCOMPARE(f.t.messages.texts(), QStringList({"No updates avaible."}));
         QVERIFY(f.t.shell.starts.isEmpty());
         QCOMPARE(f.view.closes, 0);
@@ -259,7 +249,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.addUpdater());
         f.t.settings.write(App, Section, QStringLiteral("Path"), QStringLiteral("/opt/a|b/B.exe"));
-        Module_Update::StartUpdater(f.t.services, f.view);
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QVERIFY(f.t.shell.starts.isEmpty());
         QCOMPARE(f.view.closes, 0);
     }
@@ -287,7 +277,7 @@ private Q_SLOTS:
         const QString package = server.url("/files/setup.exe").toString();
         const QString mirror = server.url("/files/upd/setup.zip").toString();
         f.info->packageUrl = package;
-        Module_Update::StartUpdater(f.t.services, f.view);
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
 
         QCOMPARE(server.requests.size(), minorFails ? 0 : 1);
         if (!minorFails) {
@@ -319,7 +309,7 @@ private Q_SLOTS:
                                  "\"$out/args.tmp\"\n"
                                  "mv \"$out/args.tmp\" \"$out/args.txt\"\n"));
 
-        Module_Update::StartUpdater(f.t.services, f.view);
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QVERIFY(f.t.messages.shown.isEmpty());
         QCOMPARE(f.view.closes, 1);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "/args.txt"), 10000);
@@ -333,7 +323,7 @@ private Q_SLOTS:
         Fixture f;
         platform::QtShell shell;
         f.t.services.shell = &shell;
-        Module_Update::StartUpdater(f.t.services, f.view);
+        Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QCOMPARE(f.t.messages.texts(), QStringList({"File UPD.exe not found."}));
         QCOMPARE(f.view.closes, 0);
     }

@@ -1,33 +1,27 @@
 #include "FakeUpdateInfo.h"
 #include "FakeUpdateStatusView.h"
+#include "core/RunState.h"
 #include "updates/UpdateStatusCheck.h"
 
 #include <QTest>
 
 namespace {
 
-void resetUpdateValues() {
-    Module_Update::UpdateInfo.reset();
-    Module_Update::AvailableVersion.clear();
-    Module_Update::UpdateMessage.clear();
-    Module_Update::UpdateCheckDone = false;
-    Module_Update::UpdateTicks = 0;
-}
-
 // Runs the first twenty ticks, which only count.
-void countTwentyTicks(FakeUpdateStatusView& view) {
+void countTwentyTicks(RunState& run, FakeUpdateStatusView& view) {
     for (int i = 1; i <= 20; ++i)
-        QVERIFY(Module_Update::UpdateStatusTick(view));
+        QVERIFY(Module_Update::UpdateStatusTick(run, view));
 }
 
 // A component whose refresh lets another timer tick through, as the wait for the network does.
 class ReenteringUpdateInfo : public FakeUpdateInfo {
 public:
-    explicit ReenteringUpdateInfo(UpdateStatusView& view) : view(view) {}
+    ReenteringUpdateInfo(RunState& run, UpdateStatusView& view) : run(run), view(view) {}
     bool Refresh() override {
-        nestedResults.append(Module_Update::UpdateStatusTick(view));
+        nestedResults.append(Module_Update::UpdateStatusTick(run, view));
         return FakeUpdateInfo::Refresh();
     }
+    RunState& run;
     UpdateStatusView& view;
     QList<bool> nestedResults;
 };
@@ -52,49 +46,48 @@ const QString UpdateText =
 class TestUpdateStatus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { resetUpdateValues(); }
-    void cleanup() { resetUpdateValues(); }
-
     void countsTwentyTicksThenChecksOnce() {
+        RunState run;
         FakeUpdateStatusView view;
         auto* info = new FakeUpdateInfo;
-        Module_Update::UpdateInfo.reset(info);
+        run.UpdateInfo.reset(info);
 
-        countTwentyTicks(view);
+        countTwentyTicks(run, view);
         QStringList counting;
         for (int i = 1; i <= 20; ++i)
             counting.append(QString::number(i));
         QCOMPARE(view.firstPaneTexts, counting);
         QVERIFY(info->calls.isEmpty());
         QCOMPARE(view.timerStops, 0);
-        QVERIFY(!Module_Update::UpdateCheckDone);
+        QVERIFY(!run.UpdateCheckDone);
 
-        QVERIFY(!Module_Update::UpdateStatusTick(view));
+        QVERIFY(!Module_Update::UpdateStatusTick(run, view));
         QCOMPARE(view.firstPaneTexts.mid(20), QStringList({"21", ""}));
         QCOMPARE(info->calls, QStringList({"Refresh", "UpdateAvailable", "TestConnection"}));
         QCOMPARE(view.timerStops, 1);
-        QVERIFY(Module_Update::UpdateCheckDone);
-        QCOMPARE(Module_Update::UpdateTicks, 21);
+        QVERIFY(run.UpdateCheckDone);
+        QCOMPARE(run.UpdateTicks, 21);
 
         // The timer stays stopped; a stray tick never checks a second time.
-        QVERIFY(!Module_Update::UpdateStatusTick(view));
+        QVERIFY(!Module_Update::UpdateStatusTick(run, view));
         QCOMPARE(info->calls.count("Refresh"), 1);
         QCOMPARE(view.firstPaneTexts.last(), QString());
     }
 
     void timerIsStoppedBeforeTheWait() {
+        RunState run;
         FakeUpdateStatusView view;
-        auto* info = new ReenteringUpdateInfo(view);
-        Module_Update::UpdateInfo.reset(info);
-        countTwentyTicks(view);
+        auto* info = new ReenteringUpdateInfo(run, view);
+        run.UpdateInfo.reset(info);
+        countTwentyTicks(run, view);
 
-        QVERIFY(!Module_Update::UpdateStatusTick(view));
+        QVERIFY(!Module_Update::UpdateStatusTick(run, view));
         // The tick that came during the refresh neither counted nor checked.
         QCOMPARE(info->nestedResults, QList<bool>({false}));
         QCOMPARE(info->calls.count("Refresh"), 1);
         QCOMPARE(view.firstPaneTexts.mid(20), QStringList({"21", ""}));
         QCOMPARE(view.events.indexOf("stop timer"), view.events.indexOf("pane:21") + 1);
-        QCOMPARE(Module_Update::UpdateTicks, 21);
+        QCOMPARE(run.UpdateTicks, 21);
     }
 
     void outcome_data() {
@@ -172,6 +165,7 @@ private Q_SLOTS:
         QFETCH(QString, itemTooltip);
         QFETCH(QString, warning);
 
+        RunState run;
         FakeUpdateStatusView view;
         if (withComponent) {
             auto* info = new FakeUpdateInfo;
@@ -179,14 +173,14 @@ private Q_SLOTS:
             info->connected = connected;
             info->newVersion = QStringLiteral("2027.1.0.0");
             info->failing = failing;
-            Module_Update::UpdateInfo.reset(info);
+            run.UpdateInfo.reset(info);
         }
-        countTwentyTicks(view);
-        QVERIFY(!Module_Update::UpdateStatusTick(view));
+        countTwentyTicks(run, view);
+        QVERIFY(!Module_Update::UpdateStatusTick(run, view));
 
-        QCOMPARE(Module_Update::UpdateMessage, message);
-        QCOMPARE(Module_Update::AvailableVersion, availableVersion);
-        QVERIFY(Module_Update::UpdateCheckDone);
+        QCOMPARE(run.UpdateMessage, message);
+        QCOMPARE(run.AvailableVersion, availableVersion);
+        QVERIFY(run.UpdateCheckDone);
         QCOMPARE(view.versionPaneTooltip, versionPaneTooltip);
         QCOMPARE(view.versionPaneIcon, versionPaneTooltip.isEmpty() ? 0 : 2);
         QCOMPARE(view.updateItemTooltip, itemTooltip);
@@ -209,24 +203,25 @@ private Q_SLOTS:
         QFETCH(int, failingCall);
         QFETCH(QString, availableVersion);
         QFETCH(QString, message);
+        RunState run;
         FakeUpdateStatusView view;
         auto* info = new FlakyNewVersionInfo;
         info->available = true;
         info->newVersion = QStringLiteral("2027.1.0.0");
         info->failingCall = failingCall;
-        Module_Update::UpdateInfo.reset(info);
-        Module_Update::AvailableVersion = QStringLiteral("2026.1.0.0");
-        countTwentyTicks(view);
-        QVERIFY(!Module_Update::UpdateStatusTick(view));
+        run.UpdateInfo.reset(info);
+        run.AvailableVersion = QStringLiteral("2026.1.0.0");
+        countTwentyTicks(run, view);
+        QVERIFY(!Module_Update::UpdateStatusTick(run, view));
 
         QCOMPARE(info->newVersionCalls, 2);
-        QCOMPARE(Module_Update::AvailableVersion, availableVersion);
-        QCOMPARE(Module_Update::UpdateMessage, message);
+        QCOMPARE(run.AvailableVersion, availableVersion);
+        QCOMPARE(run.UpdateMessage, message);
         QCOMPARE(view.versionPaneTooltip, message);
         QCOMPARE(view.versionPaneIcon, 2);
         QCOMPARE(view.updateItemTooltip, message);
         QCOMPARE(view.warningText, QString());
-        QVERIFY(Module_Update::UpdateCheckDone);
+        QVERIFY(run.UpdateCheckDone);
     }
 };
 
