@@ -78,7 +78,7 @@ bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& ser
         if (!Module_Language::LoadLanguage(t.services, QStringLiteral("IT")))
             return true;
         kit::FlatEdit box;
-        NewsBox news(t.services, &box);
+        NewsBox news(t.services, t.run, &box);
         news.setTimeout(TimeoutMs);
         QSignalSpy done(&news, &NewsBox::finished);
         news.ScaricaNews();
