@@ -9,7 +9,6 @@
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "startup/frmSplash.h"
-#include "updates/Module_Update.h"
 #include "updates/UpdateInfoComponent.h"
 #include "updates/UpdateInfoService.h"
 #include "updates/VersionInfo.h"

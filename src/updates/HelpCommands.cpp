@@ -7,7 +7,6 @@
 #include "platform/Shell.h"
 #include "platform/WebAddress.h"
 #include "updates/BrowserChooser.h"
-#include "updates/Module_Update.h"
 #include "updates/UpdateInfoService.h"
 #include "updates/UpdaterStart.h"
 #include "updates/WebAddresses.h"

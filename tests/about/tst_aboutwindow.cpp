@@ -5,7 +5,6 @@
 #include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "localisation/Module_Language.h"
-#include "updates/Module_Update.h"
 
 #include "FakeUpdateInfo.h"
 #include "LoopbackHttpServer.h"

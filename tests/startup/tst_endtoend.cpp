@@ -16,7 +16,6 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/Services.h"
 #include "startup/Main.h"
-#include "updates/Module_Update.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,6 @@
 #include "localisation/Module_Language.h"
 #include "platform/IniSettingsStore.h"
 #include "startup/Main.h"
-#include "updates/Module_Update.h"
 
 #include <QDir>
 #include <QElapsedTimer>

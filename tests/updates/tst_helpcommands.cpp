@@ -5,7 +5,6 @@
 #include "TestServices.h"
 #include "updates/BrowserChooser.h"
 #include "updates/HelpCommands.h"
-#include "updates/Module_Update.h"
 
 #include <QDir>
 #include <QFile>

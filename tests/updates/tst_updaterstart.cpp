@@ -6,7 +6,6 @@
 #include "TestServices.h"
 #include "platform/QtInternet.h"
 #include "platform/QtShell.h"
-#include "updates/Module_Update.h"
 #include "updates/UpdaterStart.h"
 
 #include <QDir>
