@@ -1,6 +1,7 @@
 #include "MDIForm1.h"
 
 #include "ToolCatalogue.h"
+#include "core/CollectionFiles.h"
 #include "kit/CommandBarControl.h"
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
@@ -65,7 +66,7 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
         ChooseLanguageCode(QStringLiteral("RO"));
         break;
     case 4009:
-        OpenHelpFile(services.launcherFolder + QStringLiteral("/Norme/Trevalda.chm"));
+        OpenHelpFile(CollectionFiles::StandardsHelpFile(services.launcherFolder));
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "NewsText.h"
 #include "TableAddress.h"
+#include "core/CollectionFiles.h"
 #include "kit/FlatEdit.h"
 #include "kit/PlainText.h"
 #include "localisation/Module_Language.h"
@@ -18,7 +19,7 @@ const QString NewsBox::FetchFailedText = QStringLiteral("News could not be fetch
 namespace {
 
 QString NewsPath(const platform::Services& services) {
-    return services.launcherFolder + QStringLiteral("/news.txt");
+    return CollectionFiles::NewsFile(services.launcherFolder);
 }
 
 } // namespace

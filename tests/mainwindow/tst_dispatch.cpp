@@ -185,6 +185,25 @@ private Q_SLOTS:
                  QStringList{f.folder() + QStringLiteral("/Norme/Trevalda.chm")});
     }
 
+    // The collection was named on a case-blind file system.
+    void filesFoundWithoutRegardToCase() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), Table);
+        f.touch(QStringLiteral("QTV/QTV.EXE"));
+        f.touch(QStringLiteral("norme/TREVALDA.CHM"));
+        MDIForm1& window = f.load();
+
+        window.CommandBars->findControl(1412)->execute();
+        ExecuteId(window, 4009);
+
+        QCOMPARE(f.test.shell.starts.size(), 1);
+        QCOMPARE(f.test.shell.starts[0].program, f.folder() + QStringLiteral("/QTV/QTV.EXE"));
+        QCOMPARE(f.test.shell.starts[0].workingFolder, f.folder() + QStringLiteral("/QTV"));
+        QCOMPARE(f.test.helpViewer.openedFiles,
+                 QStringList{f.folder() + QStringLiteral("/norme/TREVALDA.CHM")});
+        QVERIFY(f.test.messages.shown.isEmpty());
+    }
+
     void updateItemAsksForTheUpdateInformation() {
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
