@@ -36,10 +36,12 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
     case 4008:
         OpenHelpFile(Module_Language::HelpFile);
         break;
-    case 1389:
-        if (onShowUpdateInformation)
-            onShowUpdateInformation();
+    case 1389: {
+        QString command = QStringLiteral("INFO");
+        if (onHelpCommand)
+            onHelpCommand(command);
         break;
+    }
     case 59142:
         AttivaTry();
         break;

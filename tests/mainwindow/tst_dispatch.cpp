@@ -204,15 +204,18 @@ private Q_SLOTS:
         QVERIFY(f.test.messages.shown.isEmpty());
     }
 
-    void updateItemAsksForTheUpdateInformation() {
+    void updateItemGoesToTheHelpCommandDispatcher() {
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
+        QStringList commands;
+        window.onHelpCommand = [&](QString& command) { commands.append(command); };
         int shown = 0;
         window.onShowUpdateInformation = [&] { ++shown; };
         window.CercaAggiornamenti->setEnabled(true);
         window.CercaAggiornamenti->execute();
-        QCOMPARE(shown, 1);
+        QCOMPARE(commands, QStringList{QStringLiteral("INFO")});
+        QCOMPARE(shown, 0);
     }
 
     void trayBalloonItem() {
