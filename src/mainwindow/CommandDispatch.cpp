@@ -2,18 +2,17 @@
 
 #include "ToolCatalogue.h"
 #include "core/CollectionFiles.h"
+#include "core/WebPage.h"
 #include "kit/CommandBarControl.h"
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
-#include "platform/WebAddress.h"
 #include "startup/ModulePUB.h"
 #include "updates/WebAddresses.h"
 
 #include <QFileInfo>
-#include <QUrl>
 
 void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
     if (!control)
@@ -107,9 +106,7 @@ void MDIForm1::ChooseLanguageCode(const QString& code) {
 
 // The site comes from a setting: only an absolute http or https address is opened.
 void MDIForm1::OpenWebAddress(const QString& address) {
-    const QUrl url(address);
-    if (services.shell && platform::isWebAddress(url))
-        services.shell->openUrl(url);
+    OpenWebPage(services, address);
 }
 
 void MDIForm1::OpenHelpFile(const QString& path) {

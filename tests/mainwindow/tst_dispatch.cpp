@@ -163,6 +163,18 @@ private Q_SLOTS:
         QCOMPARE(f.test.shell.opened, opened);
     }
 
+    void webItemsNameTheAddressWhenNoBrowserStarts() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), Table);
+        f.test.shell.openResult = false;
+        MDIForm1& window = f.load();
+        window.CommandBars->findControl(40011)->execute();
+        window.CommandBars->findControl(4002)->execute();
+        QCOMPARE(f.test.messages.texts(),
+                 (QStringList{QStringLiteral("Cannot open: https://www.karnelo.example"),
+                              QStringLiteral("Cannot open: https://www.karnelo.example/Tendro")}));
+    }
+
     void helpItemOpensTheChosenHelpFile() {
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
