@@ -338,6 +338,22 @@ private Q_SLOTS:
         qToLittleEndian<quint32>(0, noResets.data() + control + 16);
         QTest::newRow("windows per reset") << noResets << "its compression parameters are damaged";
 
+        // The chain of listing chunks of a larger file: chunk 0 leads to 1, 1 to 2 and 2 to 3.
+        QFile chaptersFile(Chapters);
+        QVERIFY(chaptersFile.open(QIODevice::ReadOnly));
+        const QByteArray chapters = chaptersFile.readAll();
+        const quint64 chunks = qFromLittleEndian<quint64>(chapters.constData() + 72) + 0x54;
+        const auto next = [&](int chunk) { return qsizetype(chunks + chunk * 4096 + 16); };
+        QCOMPARE(qFromLittleEndian<qint32>(chapters.constData() + next(1)), 2);
+        QByteArray chainCut = chapters;
+        qToLittleEndian<qint32>(-1, chainCut.data() + next(1));
+        QTest::newRow("chain that leaves chunks out")
+            << chainCut << "its directory chain is damaged";
+        QByteArray chainJoined = chapters;
+        qToLittleEndian<qint32>(2, chainJoined.data() + next(0));
+        QTest::newRow("two chunks leading to one")
+            << chainJoined << "its directory chain is damaged";
+
         QByteArray random(4096, Qt::Uninitialized);
         QRandomGenerator generator(7);
         for (char& c : random)
