@@ -7,6 +7,12 @@
 
 namespace Module_Language {
 
+QString LanguageHelpFile(const platform::Services& services, const QString& code) {
+    return services.launcherFolder + QStringLiteral("/Help/") +
+           GetFileStem(ModulePUB::GetSetting(services, QStringLiteral("path"))) + QLatin1Char('_') +
+           code + QStringLiteral(".chm");
+}
+
 bool SetHelpFile(const platform::Services& services, const QString& code,
                  [[maybe_unused]] const QString& folder, [[maybe_unused]] const QString& stem) {
     if (code.isEmpty())
@@ -15,9 +21,7 @@ bool SetHelpFile(const platform::Services& services, const QString& code,
     // A code that could lead out of the folder or act as a pattern names no help file.
     if (path.isEmpty() || !IsSafeLanguageCode(code))
         return false;
-    const QString file = platform::findFileNoCase(services.launcherFolder +
-                                                  QStringLiteral("/Help/") + GetFileStem(path) +
-                                                  QLatin1Char('_') + code + QStringLiteral(".chm"));
+    const QString file = platform::findFileNoCase(LanguageHelpFile(services, code));
     if (!ModulePUB::FileExists(file))
         return false;
     HelpFile = file;
