@@ -7,6 +7,12 @@
 
 namespace Module_Language {
 
+QString LanguageHelpFile(const platform::Services& services, const QString& code) {
+    return services.launcherFolder + QStringLiteral("/Help/") +
+           GetFileStem(ModulePUB::GetSetting(services, QStringLiteral("path"))) + QLatin1Char('_') +
+           code + QStringLiteral(".chm");
+}
+
 bool SetHelpFile(const platform::Services& services, const QString& code,
                  [[maybe_unused]] const QString& folder, [[maybe_unused]] const QString& stem) {
     if (code.isEmpty())

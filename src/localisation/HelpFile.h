@@ -12,6 +12,10 @@ namespace Module_Language {
 // opens. Empty until a language with a help file has been chosen.
 inline QString HelpFile;
 
+// "<launcher folder>/Help/<stem>_<code>.chm", the stem being that of the stored "Path": the help
+// file of a language, spelt as the program expects it, whether or not it exists.
+QString LanguageHelpFile(const platform::Services& services, const QString& code);
+
 // Points HelpFile at "<launcher folder>/Help/<stem>_<code>.chm" when that file exists, the stem
 // being that of the stored "Path". False, with HelpFile unchanged, when the code is empty or
 // unsafe for a file name, no path is stored, or the file is missing. Every caller passes an

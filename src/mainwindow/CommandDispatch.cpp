@@ -33,7 +33,10 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
         SelezionaLingua();
         break;
     case 4008:
-        OpenHelpFile(Module_Language::HelpFile);
+        if (Module_Language::HelpFile.isEmpty())
+            ReportMissingHelpFile();
+        else
+            OpenHelpFile(Module_Language::HelpFile);
         break;
     case 1389: {
         QString command = QStringLiteral("INFO");
@@ -107,6 +110,15 @@ void MDIForm1::ChooseLanguageCode(const QString& code) {
 // The site comes from a setting: only an absolute http or https address is opened.
 void MDIForm1::OpenWebAddress(const QString& address) {
     OpenWebPage(services, address);
+}
+
+// No help file was found for the language: say which file is missing rather than do nothing.
+void MDIForm1::ReportMissingHelpFile() {
+    if (services.messages)
+        services.messages->show(
+            QStringLiteral("The help file %1 cannot be shown: it does not exist.")
+                .arg(Module_Language::LanguageHelpFile(services, Module_Language::CurrentLanguage)),
+            platform::Messages::Icon::Warning, platform::Messages::Buttons::Ok, services.appTitle);
 }
 
 void MDIForm1::OpenHelpFile(const QString& path) {

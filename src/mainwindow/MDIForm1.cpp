@@ -151,17 +151,19 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
 }
 
 void MDIForm1::Form_QueryUnload() {
-    using ModulePUB::SaveSetting;
+    // One write for all of them, in the order they are stored.
+    QList<platform::SettingsValue> values;
     if (!isMinimized()) {
         const QRect frame = frameGeometry();
-        SaveSetting(services, QStringLiteral("MainLeft"), Twips(frame.x(), logicalDpiX()));
-        SaveSetting(services, QStringLiteral("MainTop"), Twips(frame.y(), logicalDpiY()));
-        SaveSetting(services, QStringLiteral("MainWidth"), Twips(frame.width(), logicalDpiX()));
-        SaveSetting(services, QStringLiteral("MainHeight"), Twips(frame.height(), logicalDpiY()));
+        values = {{QStringLiteral("MainLeft"), Twips(frame.x(), logicalDpiX())},
+                  {QStringLiteral("MainTop"), Twips(frame.y(), logicalDpiY())},
+                  {QStringLiteral("MainWidth"), Twips(frame.width(), logicalDpiX())},
+                  {QStringLiteral("MainHeight"), Twips(frame.height(), logicalDpiY())}};
     }
-    SaveSetting(services, QStringLiteral("Path"),
-                services.launcherFolder + QStringLiteral("/Benchlight.exe"));
-    SaveSetting(services, QStringLiteral("Language"), Module_Language::CurrentLanguage);
+    values.append(
+        {QStringLiteral("Path"), services.launcherFolder + QStringLiteral("/Benchlight.exe")});
+    values.append({QStringLiteral("Language"), Module_Language::CurrentLanguage});
+    ModulePUB::SaveSettings(services, values);
 }
 
 void MDIForm1::SelezionaLingua() {

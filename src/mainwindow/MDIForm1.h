@@ -139,6 +139,7 @@ private:
     void StartTool(const ToolCatalogue::Tool& tool);
     void ChooseLanguageCode(const QString& code);
     void OpenHelpFile(const QString& path);
+    void ReportMissingHelpFile();
     void OpenWebAddress(const QString& address);
 
     const platform::Services& services;

@@ -1,5 +1,7 @@
 #include "VisualStyleTable.h"
 
+#include "platform/TextDecoding.h"
+
 #include <array>
 
 namespace VisualStyleTable {
@@ -34,25 +36,21 @@ const std::array<Row, 15> rows{{
 std::optional<QString> ReadStyleId(const QByteArray& content) {
     if (content.isEmpty())
         return std::nullopt;
-    QByteArray line = content;
-    const qsizetype end = line.indexOf('\n');
-    if (end >= 0)
-        line.truncate(end);
-    const qsizetype cr = line.indexOf('\r');
-    if (cr >= 0)
-        line.truncate(cr);
-    qsizetype start = 0;
-    while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
-        ++start;
-    line = line.mid(start);
-    if (line.startsWith('"')) {
-        const qsizetype close = line.indexOf('"', 1);
-        return QString::fromLatin1(close < 0 ? line.mid(1) : line.mid(1, close - 1));
+    qsizetype end = 0;
+    while (end < content.size() && content[end] != '\n' && content[end] != '\r')
+        ++end;
+    const QString firstLine = platform::decodeText(content.first(end));
+    QStringView line(firstLine);
+    while (!line.isEmpty() && (line.front() == u' ' || line.front() == u'\t'))
+        line = line.sliced(1);
+    if (line.startsWith(u'"')) {
+        const qsizetype close = line.indexOf(u'"', 1);
+        return (close < 0 ? line.sliced(1) : line.sliced(1, close - 1)).toString();
     }
-    const qsizetype comma = line.indexOf(',');
+    const qsizetype comma = line.indexOf(u',');
     if (comma >= 0)
         line.truncate(comma);
-    return QString::fromLatin1(line).trimmed();
+    return line.trimmed().toString();
 }
 
 const Row& FindRow(const QString& styleId) {

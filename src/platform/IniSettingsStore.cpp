@@ -1,11 +1,12 @@
 #include "platform/IniSettingsStore.h"
 
 #include "platform/IniDocument.h"
+#include "platform/LocalFileWriter.h"
+#include "platform/ReplaceFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
@@ -30,32 +31,42 @@ bool keepAside(const QString& path) {
 }
 
 // The document in path: empty when the file is missing, or damaged and set aside. Unreadable
-// when it is there but could not be read or set aside, so that a write never clobbers it.
-LoadState load(const QString& path, IniDocument& document) {
+// when it is there but could not be read or set aside, so that a write never clobbers it; reason
+// then says why.
+LoadState load(const QString& path, IniDocument& document, QString* reason = nullptr) {
     document = IniDocument();
     QFile file(path);
     if (!file.exists())
         return LoadState::Loaded;
-    if (!file.open(QIODevice::ReadOnly))
+    const auto unreadable = [&](const QString& why) {
+        if (reason)
+            *reason = why;
         return LoadState::Unreadable;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(file.errorString());
     if (file.size() > MaxFileSize) {
         file.close();
-        return keepAside(path) ? LoadState::Loaded : LoadState::Unreadable;
+        return keepAside(path) ? LoadState::Loaded
+                               : unreadable(QStringLiteral("damaged and cannot be set aside"));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return LoadState::Unreadable;
+        return unreadable(file.errorString());
     file.close();
     if (auto parsed = IniDocument::parse(bytes)) {
         document = std::move(*parsed);
         return LoadState::Loaded;
     }
-    return keepAside(path) ? LoadState::Loaded : LoadState::Unreadable;
+    return keepAside(path) ? LoadState::Loaded
+                           : unreadable(QStringLiteral("damaged and cannot be set aside"));
 }
 
 } // namespace
 
-IniSettingsStore::IniSettingsStore(QString folder) : folder(std::move(folder)) {}
+IniSettingsStore::IniSettingsStore(QString folder, std::unique_ptr<FileWriter> writer)
+    : folder(std::move(folder)),
+      writer(writer ? std::move(writer) : std::make_unique<LocalFileWriter>()) {}
 
 QString IniSettingsStore::defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -80,22 +91,40 @@ QString IniSettingsStore::read(const QString& application, const QString& sectio
     return document.value(section, key).value_or(defaultValue);
 }
 
-bool IniSettingsStore::write(const QString& application, const QString& section, const QString& key,
-                             const QString& value) {
+bool IniSettingsStore::writeValues(const QString& application, const QString& section,
+                                   const QList<SettingsValue>& values) {
     const QString path = filePath(application);
+    if (path.isEmpty())
+        return fail(application, QStringLiteral("not a name a settings file can have"));
     IniDocument document;
-    if (path.isEmpty() || load(path, document) != LoadState::Loaded)
-        return false;
-    document.setValue(section, key, value);
-    if (!QDir().mkpath(folder))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = document.serialize();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    QString reason;
+    if (load(path, document, &reason) != LoadState::Loaded)
+        return fail(path, reason);
+    bool changed = false;
+    for (const SettingsValue& entry : values) {
+        const std::optional<QString> stored = document.value(section, entry.key);
+        if (stored && *stored == entry.value)
+            continue;
+        document.setValue(section, entry.key, entry.value);
+        changed = true;
+    }
+    // Nothing to change is nothing to write: that works on a full disk too.
+    if (!changed)
+        return true;
+    // A folder that cannot be made shows as the reason the file cannot be created in it.
+    QDir().mkpath(folder);
+    if (const std::optional<QString> error = replaceFile(*writer, path, document.serialize()))
+        return fail(path, *error);
+    return true;
+}
+
+SettingsFailure IniSettingsStore::lastFailure() const {
+    return failure;
+}
+
+bool IniSettingsStore::fail(const QString& file, const QString& reason) {
+    failure = {file, reason};
+    return false;
 }
 
 } // namespace platform

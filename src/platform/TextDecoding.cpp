@@ -13,7 +13,7 @@ constexpr char16_t Cp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString decodeWindows1252(const QByteArray& bytes) {
+QString decodeWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char c : bytes) {
@@ -26,11 +26,36 @@ QString decodeWindows1252(const QByteArray& bytes) {
 } // namespace
 
 QString decodeText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeWindows1252(bytes);
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    // Only the file's first byte-order mark is dropped; one that begins a later line is text.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text;
+    text.reserve(rest.size());
+    // CR and LF are the same single bytes in both encodings and never part of a UTF-8 sequence,
+    // so the text between any two of them is decided apart; an empty piece inside CR LF adds
+    // nothing.
+    while (true) {
+        qsizetype end = 0;
+        bool ascii = true;
+        for (; end < rest.size() && rest[end] != '\r' && rest[end] != '\n'; ++end)
+            ascii = ascii && static_cast<unsigned char>(rest[end]) < 0x80;
+        const QByteArrayView line = rest.first(end);
+        if (ascii) {
+            text += QLatin1StringView(line.data(), line.size());
+        } else {
+            utf8.resetState();
+            const QString decoded = utf8.decode(line);
+            text += utf8.hasError() ? decodeWindows1252(line) : decoded;
+        }
+        if (end == rest.size())
+            break;
+        text += QLatin1Char(rest[end]);
+        rest = rest.sliced(end + 1);
+    }
+    return text;
 }
 
 std::vector<QStringView> splitLines(QStringView text) {

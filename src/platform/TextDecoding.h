@@ -7,8 +7,10 @@
 
 namespace platform {
 
-// The text of a file written by the collection's programs: valid UTF-8 (a leading byte-order
-// mark dropped) is read as UTF-8, anything else as Windows-1252.
+// The text of a file written by the collection's programs, decided line by line: a line that is
+// valid UTF-8 is read as UTF-8, any other as Windows-1252, so that one stray byte garbles only
+// its own line. A leading byte-order mark is dropped; CR LF, a lone CR and a lone LF end a line
+// and are kept as they stand.
 QString decodeText(const QByteArray& bytes);
 
 // The lines of text; CR LF, a lone CR and a lone LF each end a line. A line end at the very end

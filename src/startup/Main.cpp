@@ -5,6 +5,7 @@
 #include "localisation/Module_Language.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "platform/SettingsStore.h"
 #include "startup/ModulePUB.h"
 #include "startup/frmSplash.h"
 #include "updates/Module_Update.h"
@@ -45,9 +46,12 @@ void Main(const platform::Services& services, const StartOptions& options) {
     Module_Update::SplashBuildNumber = 0;
     Module_Update::ProductCode = QStringLiteral("26");
 
+    // A path stored the same already is not written again, so a start on a full disk goes on.
     if (!SaveSetting(services, QStringLiteral("Path"),
                      services.launcherFolder + QStringLiteral("/Benchlight.exe"))) {
-        failStart(services, QStringLiteral("the setting \"Path\" could not be stored."));
+        const platform::SettingsFailure failure = services.settings->lastFailure();
+        failStart(services, QStringLiteral("the setting \"Path\" could not be stored in %1: %2.")
+                                .arg(failure.file, failure.reason));
         return;
     }
 

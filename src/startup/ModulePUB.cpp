@@ -60,6 +60,11 @@ bool SaveSetting(const platform::Services& services, const QString& key, const Q
     return services.settings->write(SettingsApplication, SettingsSection, key, value);
 }
 
+bool SaveSettings(const platform::Services& services,
+                  const QList<platform::SettingsValue>& values) {
+    return services.settings->writeValues(SettingsApplication, SettingsSection, values);
+}
+
 bool FileExists(const QString& path) {
     if (path.isEmpty())
         return false;

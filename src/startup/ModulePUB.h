@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/SettingsStore.h"
+
+#include <QList>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -19,6 +22,8 @@ inline const QString SettingsSection = QStringLiteral("Settings");
 QString GetSetting(const platform::Services& services, const QString& key,
                    const QString& defaultValue = QString());
 bool SaveSetting(const platform::Services& services, const QString& key, const QString& value);
+// Stores several settings in one write: all of them or none, new keys in the order given.
+bool SaveSettings(const platform::Services& services, const QList<platform::SettingsValue>& values);
 
 // True when the path is not empty and names an existing ordinary (not hidden) file.
 bool FileExists(const QString& path);

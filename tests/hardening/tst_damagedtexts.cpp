@@ -49,10 +49,10 @@ private Q_SLOTS:
                                 << "Default";
         QTest::newRow("invalid UTF-8") << QByteArray("1000;0;0;\xc3\x28\xa0\r\n")
                                        << QString::fromUtf16(u"\u00c3(\u00a0") << "Default";
-        // One file, one encoding: not UTF-8 as a whole, so all of it is Windows-1252.
+        // Each line in its own encoding: one Windows-1252 line leaves the UTF-8 ones readable.
         QTest::newRow("Windows-1252 and UTF-8 mixed")
             << QByteArray("1000;0;0;caf\xc3\xa8\r\n1020;0;0;caf\xe8 \x80\r\n")
-            << QString::fromUtf16(u"caf\u00c3\u00a8") << QString::fromUtf16(u"caf\u00e8 \u20ac");
+            << QString::fromUtf16(u"caf\u00e8") << QString::fromUtf16(u"caf\u00e8 \u20ac");
         QTest::newRow("NUL bytes") << QByteArray("1000;0;0;Lin\0gua\r\n10\00020;0;0;x\r\n", 30)
                                    << QString::fromUtf16(u"Lin\0gua", 7) << "Default";
         QTest::newRow("ids beyond 32 bits")
@@ -96,6 +96,8 @@ private Q_SLOTS:
             << QByteArray("ID_OPTIONS_STYLEBLUE2010\0,x", 27) << "Office2013.dll";
         QTest::newRow("invalid UTF-8 in the id")
             << QByteArray("ID_OPTIONS_STYLE\xc3\x28") << "Office2013.dll";
+        QTest::newRow("byte-order mark before a quoted id")
+            << QByteArray("\xef\xbb\xbf\"ID_OPTIONS_STYLEBLUE2010\",x") << "Office2010.dll";
         QTest::newRow("a line of 1 MB")
             << "ID_OPTIONS_STYLESCENIC7" + QByteArray(DamagedFiles::Megabyte, ' ')
             << "Windows7.dll";
@@ -120,6 +122,9 @@ private Q_SLOTS:
         QTest::newRow("Windows-1252")
             << QByteArray("Novit\xe0\r\r\n\x93ok\x94")
             << QString::fromUtf16(u"Novit\u00e0\r\n\r\n\u201cok\u201d\r\n");
+        QTest::newRow("Windows-1252 and UTF-8 mixed")
+            << QByteArray("Novit\xc3\xa0\r\nNovit\xe0\n\xe2\x82\xac 5")
+            << QString::fromUtf16(u"Novit\u00e0\r\nNovit\u00e0\r\n\u20ac 5\r\n");
         QTest::newRow("NUL bytes") << QByteArray("a\0b\n", 4) << QString::fromUtf16(u"a\0b\r\n", 5);
         QTest::newRow("line breaks only") << QByteArray("\r\n\n\r") << "\r\n\r\n\r\n";
     }

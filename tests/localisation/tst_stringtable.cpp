@@ -58,6 +58,11 @@ private Q_SLOTS:
                                       << QStringList{QString::fromUtf8("1|Perché € “x”")} << false;
         QTest::newRow("UTF-8") << QByteArray("1;;;Perch\xc3\xa9 \xe2\x82\xac")
                                << QStringList{QString::fromUtf8("1|Perché €")} << false;
+        QTest::newRow("one Windows-1252 line among UTF-8 lines")
+            << QByteArray("1;;;Perch\xc3\xa9\r\n2;;;Perch\xe9 \x80\r\n3;;;Citt\xc3\xa0\r\n")
+            << QStringList{QString::fromUtf8("1|Perché"), QString::fromUtf8("2|Perché €"),
+                           QString::fromUtf8("3|Città")}
+            << false;
         QTest::newRow("byte-order mark dropped") << QByteArray("\xef\xbb\xbf"
                                                                "1;100;;Uno\r\n")
                                                  << QStringList{"1|Uno"} << true;

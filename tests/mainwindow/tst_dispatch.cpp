@@ -181,11 +181,16 @@ private Q_SLOTS:
         MDIForm1& window = f.load();
         window.CommandBars->findControl(4008)->execute();
         QVERIFY(f.test.helpViewer.openedFiles.isEmpty());
-        QVERIFY(f.test.messages.shown.isEmpty());
+        QCOMPARE(f.test.messages.texts(),
+                 QStringList{QStringLiteral("The help file ") + f.folder() +
+                             QStringLiteral("/Help/Benchlight_EN.chm cannot be shown: it does "
+                                            "not exist.")});
+        f.test.messages.shown.clear();
 
         Module_Language::HelpFile = f.folder() + QStringLiteral("/Help/Benchlight_EN.chm");
         window.CommandBars->findControl(4008)->execute();
         QCOMPARE(f.test.helpViewer.openedFiles, QStringList{Module_Language::HelpFile});
+        QVERIFY(f.test.messages.shown.isEmpty());
     }
 
     void standardsHelpFileBelowTheLauncher() {

@@ -15,6 +15,13 @@ namespace {
 
 const QStringList Table = {QStringLiteral("1370;;;Starting"), QStringLiteral("1030;;;Exit")};
 
+QStringList keysOf(const QList<platform::SettingsValue>& values) {
+    QStringList keys;
+    for (const platform::SettingsValue& value : values)
+        keys.append(value.key);
+    return keys;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -88,6 +95,11 @@ private Q_SLOTS:
         QVERIFY(ok);
         QVERIFY(f.setting(QStringLiteral("MainTop")).toDouble(&ok) >= 0 && ok);
         QVERIFY(f.setting(QStringLiteral("MainHeight")).toDouble(&ok) > 0 && ok);
+        // One write, the keys in the order they are stored.
+        QCOMPARE(f.test.settings.writes.size(), 1);
+        QCOMPARE(
+            keysOf(f.test.settings.writes.first()),
+            (QStringList{"MainLeft", "MainTop", "MainWidth", "MainHeight", "Path", "Language"}));
     }
 
     void closeWhileMinimisedKeepsTheEarlierPosition() {

@@ -17,6 +17,11 @@ private Q_SLOTS:
                                 << "ID_OPTIONS_STYLESYSTEM";
         QTest::newRow("leading blanks") << QByteArray("   ID_NONE") << true << "ID_NONE";
         QTest::newRow("only the first line") << QByteArray("\nID_NONE") << true << "";
+        QTest::newRow("UTF-8 with byte-order mark")
+            << QByteArray("\xef\xbb\xbfStil\xc3\xa8,x\r\n\xe8") << true
+            << QString::fromUtf8("Stilè");
+        QTest::newRow("Windows-1252")
+            << QByteArray("\"Stil\xe8\"\r\nStil\xc3\xa8") << true << QString::fromUtf8("Stilè");
         QTest::newRow("zero bytes") << QByteArray() << false << "";
     }
     void readStyleId() {

@@ -51,6 +51,40 @@ private Q_SLOTS:
         QTest::newRow("broken UTF-8 read as Windows-1252")
             << QByteArray("\xc3\xa0 \xe0") << QStringLiteral(u"\u00c3\u00a0 \u00e0");
     }
+
+    // Each line is UTF-8 when it is valid UTF-8 and Windows-1252 otherwise; line ends stay.
+    void decodesEachLineApart_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTF-8 line, then a Windows-1252 line (CR LF)")
+            << QByteArray("caf\xc3\xa8\r\ncaf\xe8 \x80\r\n")
+            << QString::fromUtf8("cafè\r\ncafè €\r\n");
+        QTest::newRow("Windows-1252 line, then a UTF-8 line (lone LF)")
+            << QByteArray("perch\xe9\nperch\xc3\xa9") << QString::fromUtf8("perché\nperché");
+        QTest::newRow("lone CR ends a line")
+            << QByteArray("\x93x\x94\r\xe2\x80\x9cx\xe2\x80\x9d") << QString::fromUtf8("“x”\r“x”");
+        QTest::newRow("one bad byte spoils only its own line")
+            << QByteArray("\xc3\xa0\n\xc3\xa0 \xff\n\xc3\xa0")
+            << QString::fromUtf8("à\n\u00c3\u00a0 \u00ff\nà");
+        QTest::newRow("a sequence cut by a line end is no UTF-8")
+            << QByteArray("a\xc3\r\n\xa8"
+                          "b")
+            << QStringLiteral(u"a\u00c3\r\n\u00a8b");
+        QTest::newRow("byte-order mark, then a Windows-1252 line")
+            << QByteArray("\xef\xbb\xbf"
+                          "caff\xe8\r\n\xe2\x82\xac")
+            << QString::fromUtf8("caffè\r\n€");
+        QTest::newRow("a byte-order mark on a later line is text") << QByteArray("a\n\xef\xbb\xbf"
+                                                                                 "b")
+                                                                   << QStringLiteral(u"a\n\ufeffb");
+        QTest::newRow("empty lines kept")
+            << QByteArray("\r\n\n\r\xe8") << QStringLiteral(u"\r\n\n\r\u00e8");
+    }
+    void decodesEachLineApart() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(platform::decodeText(bytes), text);
+    }
     void decodesText() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);

@@ -1,8 +1,10 @@
+#include "FailingFileWriter.h"
 #include "FakeUpdateInfo.h"
 #include "TestServices.h"
 
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
+#include "platform/IniSettingsStore.h"
 #include "startup/Main.h"
 #include "startup/ModulePUB.h"
 #include "updates/Module_Update.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QTest>
 #include <QWidget>
+#include <clocale>
 
 namespace {
 
@@ -24,6 +27,11 @@ QString expectedVersion() {
         .arg(BENCHLIGHT_VERSION_MAJOR)
         .arg(BENCHLIGHT_VERSION_MINOR)
         .arg(BENCHLIGHT_VERSION_REVISION);
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // One start of the launcher with recording stand-ins for the dialog, the main window and the
@@ -112,14 +120,17 @@ private Q_SLOTS:
         QCOMPARE(start.updateInfo->initArguments.value(1), language);
     }
 
-    void pathIsWrittenOnEveryStart_data() {
+    void pathIsStoredOnEveryStart_data() {
         QTest::addColumn<QString>("before");
-        QTest::newRow("first start") << QString();
-        QTest::newRow("moved launcher") << QStringLiteral("/old/place/Benchlight.exe");
-        QTest::newRow("same place") << QStringLiteral("<folder>/Benchlight.exe");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("first start") << QString() << 1;
+        QTest::newRow("moved launcher") << QStringLiteral("/old/place/Benchlight.exe") << 1;
+        // Stored the same already: nothing to write.
+        QTest::newRow("same place") << QStringLiteral("<folder>/Benchlight.exe") << 0;
     }
-    void pathIsWrittenOnEveryStart() {
+    void pathIsStoredOnEveryStart() {
         QFETCH(QString, before);
+        QFETCH(int, writes);
         Start start;
         const QString expected = start.ts.folder.path() + QStringLiteral("/Benchlight.exe");
         start.ts.settings.write(App, Section, "language", "IT");
@@ -129,8 +140,45 @@ private Q_SLOTS:
         const int writesBefore = start.ts.settings.writeCount;
         start.run();
         QCOMPARE(start.setting("Path"), expected);
-        // With the language stored, "Path" is the one value a start writes.
-        QCOMPARE(start.ts.settings.writeCount, writesBefore + 1);
+        // With the language stored, "Path" is the one value a start may write.
+        QCOMPARE(start.ts.settings.writeCount, writesBefore + writes);
+    }
+
+    // On a full disk a start whose path is stored already goes on as usual; one that must store
+    // it ends, naming the settings file and the system's reason, and the file stays as it was.
+    void aStartOnAFullDisk_data() {
+        QTest::addColumn<QString>("storedPath");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("nothing changed") << QStringLiteral("<folder>/Benchlight.exe") << true;
+        QTest::newRow("launcher moved") << QStringLiteral("/old/place/Benchlight.exe") << false;
+    }
+    void aStartOnAFullDisk() {
+        QFETCH(QString, storedPath);
+        QFETCH(bool, starts);
+        std::setlocale(LC_ALL, "C");
+        Start start;
+        QTemporaryDir config;
+        auto writer = std::make_unique<FailingFileWriter>();
+        FailingFileWriter* disk = writer.get();
+        platform::IniSettingsStore store(config.path(), std::move(writer));
+        QVERIFY(store.write(App, Section, "Path",
+                            storedPath.replace("<folder>", start.ts.folder.path())));
+        QVERIFY(store.write(App, Section, "language", "IT"));
+        const QString file = config.path() + QStringLiteral("/Karnelo Benchlight.ini");
+        const QByteArray before = contentsOf(file);
+        disk->failAt = FailingFileWriter::Stage::Write;
+        start.ts.services.settings = &store;
+
+        start.run();
+
+        QCOMPARE(contentsOf(file), before);
+        QCOMPARE(start.mainWindowShown, starts ? 1 : 0);
+        QCOMPARE(start.ts.endProgramCalls, starts ? 0 : 1);
+        QCOMPARE(start.ts.messages.texts(),
+                 starts ? QStringList()
+                        : QStringList{QStringLiteral("Benchlight could not start: the setting "
+                                                     "\"Path\" could not be stored in ") +
+                                      file + QStringLiteral(": No space left on device.")});
     }
 
     void pathOfALauncherInTheRootFolder() {
