@@ -1,7 +1,7 @@
 #include "HelpFile.h"
 
+#include "core/CollectionFiles.h"
 #include "localisation/Module_Language.h"
-#include "platform/FileNames.h"
 #include "platform/Services.h"
 #include "startup/ModulePUB.h"
 
@@ -21,7 +21,8 @@ bool SetHelpFile(const platform::Services& services, const QString& code,
     // A code that could lead out of the folder or act as a pattern names no help file.
     if (path.isEmpty() || !IsSafeLanguageCode(code))
         return false;
-    const QString file = platform::findFileNoCase(LanguageHelpFile(services, code));
+    const QString file =
+        CollectionFiles::HelpFile(services.launcherFolder, GetFileStem(path), code);
     if (!ModulePUB::FileExists(file))
         return false;
     HelpFile = file;

@@ -5,6 +5,7 @@
 #include "SiteLink.h"
 #include "TileBoard.h"
 #include "VisualStyle.h"
+#include "core/CollectionFiles.h"
 #include "kit/ClientArea.h"
 #include "kit/CommandBars.h"
 #include "kit/WindowStyleView.h"
@@ -27,7 +28,7 @@ void MDIForm1::CreateSidePanel() {
 
 void MDIForm1::LoadVisualStyle() {
     Module_Language::LoadVisualStyle(CommandBars, GetRibbonBar(),
-                                     services.launcherFolder + QStringLiteral("/benchlight.ico"),
+                                     CollectionFiles::ApplicationIcon(services.launcherFolder),
                                      QString(), services.launcherFolder);
 }
 

@@ -1,18 +1,18 @@
 #include "MDIForm1.h"
 
 #include "ToolCatalogue.h"
+#include "core/CollectionFiles.h"
+#include "core/WebPage.h"
 #include "kit/CommandBarControl.h"
 #include "localisation/HelpFile.h"
 #include "localisation/Module_Language.h"
 #include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
-#include "platform/WebAddress.h"
 #include "startup/ModulePUB.h"
 #include "updates/WebAddresses.h"
 
 #include <QFileInfo>
-#include <QUrl>
 
 void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
     if (!control)
@@ -38,10 +38,12 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
         else
             OpenHelpFile(Module_Language::HelpFile);
         break;
-    case 1389:
-        if (onShowUpdateInformation)
-            onShowUpdateInformation();
+    case 1389: {
+        QString command = QStringLiteral("INFO");
+        if (onHelpCommand)
+            onHelpCommand(command);
         break;
+    }
     case 59142:
         AttivaTry();
         break;
@@ -68,7 +70,7 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
         ChooseLanguageCode(QStringLiteral("RO"));
         break;
     case 4009:
-        OpenHelpFile(services.launcherFolder + QStringLiteral("/Norme/Trevalda.chm"));
+        OpenHelpFile(CollectionFiles::StandardsHelpFile(services.launcherFolder));
         break;
     default:
         break;
@@ -107,9 +109,7 @@ void MDIForm1::ChooseLanguageCode(const QString& code) {
 
 // The site comes from a setting: only an absolute http or https address is opened.
 void MDIForm1::OpenWebAddress(const QString& address) {
-    const QUrl url(address);
-    if (services.shell && platform::isWebAddress(url))
-        services.shell->openUrl(url);
+    OpenWebPage(services, address);
 }
 
 // No help file was found for the language: say which file is missing rather than do nothing.

@@ -19,11 +19,13 @@
 #include "localisation/Module_Language.h"
 #include "localisation/TranslateForm.h"
 #include "mainwindow/MainWindowUpdateStatus.h"
+#include "mainwindow/WindowDesign.h"
 #include "startup/ModulePUB.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -54,6 +56,11 @@ MDIForm1::MDIForm1(const platform::Services& services, QWidget* parent)
       services(services) {
     LoadIcons();
     setWindowIcon(ImageManager1->icon(0));
+    // The design client area is the window's normal size, where no window manager maximises it
+    // and when the user restores it; its place is left to the windowing system.
+    const QScreen* display = screen();
+    resize(WindowDesign::NormalClientSize(logicalDpiX(), logicalDpiY(),
+                                          display ? display->availableSize() : QSize()));
 
     // Owned by the window until the status bar's first pane takes it in; hidden until then.
     TxtInfo->hide();

@@ -115,8 +115,10 @@ public:
     // Hooks the update status wires up; each does nothing while empty.
     std::function<void()> onUpdateTick;            // every tick of TimerUpdate
     std::function<void()> onStartUpdater;          // click on the version pane (12)
-    std::function<void()> onShowUpdateInformation; // warning pane (4) and HELP item 1389
-    std::function<QString()> versionInfoText;      // the version pane's text when it is built
+    std::function<void()> onShowUpdateInformation; // warning pane (4)
+    // The help and web command dispatcher, given a command name; HELP item 1389 sends "INFO".
+    std::function<void(QString&)> onHelpCommand;
+    std::function<QString()> versionInfoText; // the version pane's text when it is built
     // Shows the language dialog modally; tests replace it.
     std::function<void(const platform::Services&, QWidget*)> languageDialog;
 

@@ -4,6 +4,7 @@
 #include "kit/CommandBarControl.h"
 #include "kit/StatusBar.h"
 #include "kit/StatusBarPane.h"
+#include "updates/HelpCommands.h"
 #include "updates/Module_Update.h"
 #include "updates/UpdateStatusCheck.h"
 #include "updates/UpdaterStart.h"
@@ -55,6 +56,9 @@ void ConnectUpdateStatus(MDIForm1& form, const platform::Services& services) {
             form.TimerUpdate->stop();
     };
     form.onStartUpdater = [view, &services] { Module_Update::StartUpdater(services, *view); };
+    form.onHelpCommand = [view, &services](QString& command) {
+        Module_Update::RunHelpCommand(services, *view, command);
+    };
     form.onShowUpdateInformation = [] {
         if (Module_Update::UpdateInfo)
             Module_Update::UpdateInfo->ShowInformation();

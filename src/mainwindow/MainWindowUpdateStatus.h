@@ -25,6 +25,6 @@ private:
     MDIForm1& form;
 };
 
-// Connects the main window's update timer, version text, version pane, warning pane and HELP
-// update item to the update status.
+// Connects the main window's update timer, version text, version pane and warning pane to the
+// update status, and its HELP update item to the help and web command dispatcher.
 void ConnectUpdateStatus(MDIForm1& form, const platform::Services& services);

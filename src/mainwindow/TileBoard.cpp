@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -21,6 +22,33 @@ constexpr int PictureSize = 64;
 QFont DesignFont(qreal points) {
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSizeF(points);
+    return font;
+}
+
+// True when no line of the word-wrapped text runs wider than width.
+bool LinesFit(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    bool fits = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        fits = fits && line.naturalTextWidth() <= width;
+    }
+    layout.endLayout();
+    return fits;
+}
+
+// The tiles were laid out for Segoe UI: with a wider substitute font a long word would run past
+// its label to the tile's edge, so the font is made smaller only as far as the words need.
+QFont TileCaptionFont(const QString& caption, int width) {
+    constexpr qreal Step = 0.25;
+    constexpr qreal Smallest = 6.0;
+    QFont font = DesignFont(9.75);
+    while (!LinesFit(caption, font, width) && font.pointSizeF() - Step >= Smallest)
+        font.setPointSizeF(font.pointSizeF() - Step);
     return font;
 }
 
@@ -64,6 +92,7 @@ TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent)
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tileLabels.append(label);
         if (design.labelAutoSize)
             autoSized.append(label);
     }
@@ -148,6 +177,8 @@ void TileBoard::picClient_MouseMove() {
 }
 
 void TileBoard::AutoSizeLabels() {
+    for (QLabel* label : tileLabels)
+        label->setFont(TileCaptionFont(label->text(), label->width()));
     for (QLabel* label : autoSized) {
         if (label->wordWrap())
             label->resize(label->width(),
@@ -165,4 +196,12 @@ void TileBoard::paintEvent(QPaintEvent*) {
 void TileBoard::mouseMoveEvent(QMouseEvent* event) {
     picClient_MouseMove();
     event->accept();
+}
+
+// The windowing system announces a pointer that a closing message box or window leaves over the
+// empty board by an entry alone, with no move; it is the move over the empty board all the same.
+void TileBoard::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (!childAt(event->position().toPoint()))
+        picClient_MouseMove();
 }

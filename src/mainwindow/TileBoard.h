@@ -42,18 +42,21 @@ public:
     void AlphaImg_MouseEnter(int index);
     // The pointer moved over the empty board.
     void picClient_MouseMove();
-    // Fits the auto-sized labels to the texts they now hold.
+    // Fits the labels to the texts they now hold: a tile caption keeps every line inside its
+    // label, and the auto-sized labels take the size their texts need.
     void AutoSizeLabels();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     void applyTheme();
 
     kit::CommandBars* commandBars;
     QList<Tile*> tileList;
+    QList<QLabel*> tileLabels;
     QList<QLabel*> autoSized;
     QList<QLabel*> sectionTitles;
     HoverTargets hover;

@@ -1,9 +1,9 @@
 #include "updates/HelpCommands.h"
 
+#include "core/WebPage.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
-#include "platform/WebAddress.h"
 #include "startup/ModulePUB.h"
 #include "updates/BrowserChooser.h"
 #include "updates/Module_Update.h"
@@ -11,7 +11,6 @@
 #include "updates/WebAddresses.h"
 
 #include <QStringList>
-#include <QUrl>
 #include <array>
 #include <utility>
 
@@ -76,12 +75,9 @@ HelpAction HelpActionFor(const QString& normalisedCommand) {
 void RunHelpCommand(const platform::Services& services, UpdateStatusView& form, QString& command) {
     command = NormaliseHelpCommand(command);
     switch (HelpActionFor(command)) {
-    case HelpAction::UpdatesPage: {
-        const QString page = UpdatesPageAddress(services);
-        if (services.shell && platform::isWebAddress(page))
-            services.shell->openUrl(QUrl(page));
+    case HelpAction::UpdatesPage:
+        OpenWebPage(services, UpdatesPageAddress(services));
         break;
-    }
     case HelpAction::Information:
         if (UpdateInfo)
             UpdateInfo->ShowInformation();

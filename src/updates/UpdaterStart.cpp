@@ -1,6 +1,6 @@
 #include "updates/UpdaterStart.h"
 
-#include "platform/FileNames.h"
+#include "core/CollectionFiles.h"
 #include "platform/Internet.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -23,9 +23,9 @@ void tell(const platform::Services& services, const QString& text) {
                                 platform::Messages::Buttons::Ok, services.appTitle);
 }
 
-// The collection's files were named on a case-blind file system: "UPD.EXE" is the updater too.
+// "UPD.EXE" is the updater too: the collection was named on a case-blind file system.
 QString findUpdater(const QString& folder) {
-    const QString path = platform::findFileNoCase(folder + QLatin1Char('/') + UpdaterFileName);
+    const QString path = CollectionFiles::Updater(folder);
     return ModulePUB::FileExists(path) ? path : QString();
 }
 

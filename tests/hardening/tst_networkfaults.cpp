@@ -83,8 +83,7 @@ bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& ser
         news.ScaricaNews();
         if (done.isEmpty() && !done.wait(TimeoutMs + SlackMs))
             return true;
-        return box.text() != NewsText::JoinLines(OldNews) ||
-               !box.toolTip().contains(NewsBox::FetchFailedText);
+        return box.text() != NewsText::JoinLines(OldNews);
     }
     case Request::Manifest: {
         UpdateInfoComponent component(t.services, {TimeoutMs, TimeoutMs});

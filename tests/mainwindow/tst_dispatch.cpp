@@ -163,6 +163,18 @@ private Q_SLOTS:
         QCOMPARE(f.test.shell.opened, opened);
     }
 
+    void webItemsNameTheAddressWhenNoBrowserStarts() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), Table);
+        f.test.shell.openResult = false;
+        MDIForm1& window = f.load();
+        window.CommandBars->findControl(40011)->execute();
+        window.CommandBars->findControl(4002)->execute();
+        QCOMPARE(f.test.messages.texts(),
+                 (QStringList{QStringLiteral("Cannot open: https://www.karnelo.example"),
+                              QStringLiteral("Cannot open: https://www.karnelo.example/Tendro")}));
+    }
+
     void helpItemOpensTheChosenHelpFile() {
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
@@ -190,15 +202,37 @@ private Q_SLOTS:
                  QStringList{f.folder() + QStringLiteral("/Norme/Trevalda.chm")});
     }
 
-    void updateItemAsksForTheUpdateInformation() {
+    // The collection was named on a case-blind file system.
+    void filesFoundWithoutRegardToCase() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), Table);
+        f.touch(QStringLiteral("QTV/QTV.EXE"));
+        f.touch(QStringLiteral("norme/TREVALDA.CHM"));
+        MDIForm1& window = f.load();
+
+        window.CommandBars->findControl(1412)->execute();
+        ExecuteId(window, 4009);
+
+        QCOMPARE(f.test.shell.starts.size(), 1);
+        QCOMPARE(f.test.shell.starts[0].program, f.folder() + QStringLiteral("/QTV/QTV.EXE"));
+        QCOMPARE(f.test.shell.starts[0].workingFolder, f.folder() + QStringLiteral("/QTV"));
+        QCOMPARE(f.test.helpViewer.openedFiles,
+                 QStringList{f.folder() + QStringLiteral("/norme/TREVALDA.CHM")});
+        QVERIFY(f.test.messages.shown.isEmpty());
+    }
+
+    void updateItemGoesToTheHelpCommandDispatcher() {
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
+        QStringList commands;
+        window.onHelpCommand = [&](QString& command) { commands.append(command); };
         int shown = 0;
         window.onShowUpdateInformation = [&] { ++shown; };
         window.CercaAggiornamenti->setEnabled(true);
         window.CercaAggiornamenti->execute();
-        QCOMPARE(shown, 1);
+        QCOMPARE(commands, QStringList{QStringLiteral("INFO")});
+        QCOMPARE(shown, 0);
     }
 
     void trayBalloonItem() {

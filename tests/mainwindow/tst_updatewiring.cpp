@@ -83,6 +83,20 @@ private Q_SLOTS:
         QCOMPARE(info->calls, QStringList{QStringLiteral("ShowInformation")});
     }
 
+    // The HELP update item reaches the component through the dispatcher's row "INFO".
+    void updateItemAsksForTheUpdateInformation() {
+        auto* info = new FakeUpdateInfo;
+        Module_Update::UpdateInfo.reset(info);
+        MainWindowFixture fixture;
+        MDIForm1& form = fixture.load();
+        form.onShowUpdateInformation = nullptr;
+        form.CercaAggiornamenti->setEnabled(true);
+        form.CercaAggiornamenti->execute();
+        QCOMPARE(info->calls, QStringList{QStringLiteral("ShowInformation")});
+        QVERIFY(fixture.test.messages.shown.isEmpty());
+        QVERIFY(fixture.test.shell.opened.isEmpty());
+    }
+
     void versionPaneStartsTheUpdater() {
         // No update known and no message yet: the updater start says nothing and starts nothing.
         MainWindowFixture fixture;
