@@ -12,6 +12,13 @@
 #include <QTimer>
 #include <memory>
 
+MainWindowUpdateStatus::MainWindowUpdateStatus(MDIForm1& form)
+    : form(form), requests(new QObject(&form)) {}
+
+MainWindowUpdateStatus::~MainWindowUpdateStatus() {
+    delete requests;
+}
+
 void MainWindowUpdateStatus::setFirstPaneText(const QString& text) {
     if (form.StatusBar && form.StatusBar->paneCount() > 0)
         form.StatusBar->pane(0)->setText(text);
@@ -55,8 +62,8 @@ void ConnectUpdateStatus(MDIForm1& form, const platform::Services& services) {
             form.TimerUpdate->stop();
     };
     form.onStartUpdater = [view, &services] { Module_Update::StartUpdater(services, *view); };
-    form.onShowUpdateInformation = [] {
+    form.onShowUpdateInformation = [view] {
         if (Module_Update::UpdateInfo)
-            Module_Update::UpdateInfo->ShowInformation();
+            Module_Update::UpdateInfo->ShowInformation(view->requester());
     };
 }

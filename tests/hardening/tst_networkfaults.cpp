@@ -1,3 +1,4 @@
+#include "AwaitAnswer.h"
 #include "DamagedFiles.h"
 #include "LoopbackHttpServer.h"
 #include "TestServices.h"
@@ -61,9 +62,15 @@ LoopbackHttpServer::Answer faultyAnswer(Fault fault) {
 bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& server) {
     const QString site = server.url().toString();
     switch (request) {
-    case Request::News:
-        return ModulePUB::DownloadFile(t.services, site + QStringLiteral("/news/IT.txt"),
-                                       t.folder.path() + QStringLiteral("/news.txt"), TimeoutMs);
+    case Request::News: {
+        QObject window;
+        return AwaitAnswer<bool>([&](std::function<void(bool)> done) {
+                   ModulePUB::DownloadFile(t.services, site + QStringLiteral("/news/IT.txt"),
+                                           t.folder.path() + QStringLiteral("/news.txt"), &window,
+                                           done, TimeoutMs);
+               })
+            .value_or(true);
+    }
     case Request::NewsBox: {
         // The news address comes from the string table; the box downloads in the background.
         t.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
@@ -90,27 +97,41 @@ bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& ser
         UpdateInfoComponent component(t.services, {TimeoutMs, TimeoutMs});
         if (!component.Init(QStringLiteral("26"), QStringLiteral("IT"), site))
             return true; // counted as a success so that the test fails
-        return component.Refresh();
+        QObject window;
+        return AwaitAnswer<bool>(
+                   [&](std::function<void(bool)> done) { component.Refresh(&window, done); })
+            .value_or(true);
     }
     case Request::ConnectionTest: {
         UpdateInfoComponent component(t.services, {TimeoutMs, TimeoutMs});
         if (!component.Init(QStringLiteral("26"), QStringLiteral("IT"), site))
             return true;
-        return component.TestConnection().value_or(false);
+        QObject window;
+        return AwaitAnswer<std::optional<bool>>([&](std::function<void(std::optional<bool>)> done) {
+                   component.TestConnection(&window, done);
+               })
+            .value_or(true)
+            .value_or(false);
     }
     case Request::PackageHead: {
-        QString address = site + QStringLiteral("/files/Benchlight_setup.exe");
-        return Module_Update::UrlExists(t.services, address, TimeoutMs);
+        QObject window;
+        return AwaitAnswer<bool>([&](std::function<void(bool)> done) {
+                   Module_Update::UrlExists(
+                       t.services, site + QStringLiteral("/files/Benchlight_setup.exe"), &window,
+                       [done](bool exists, const QString&) { done(exists); }, TimeoutMs);
+               })
+            .value_or(true);
     }
     case Request::ProgramData: {
         t.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
                          ClassCheck::ServiceAddressKey, site + QStringLiteral("/Service.asmx"));
         ClassCheck check(t.services, TimeoutMs);
-        bool available = false;
-        QString version, url, error;
-        const bool result =
-            check.checkUpdates(26, QStringLiteral("2026.12.0.1"), available, version, url, error);
-        return result || available || error.isEmpty();
+        QSignalSpy checked(&check, &ClassCheck::checked);
+        check.checkUpdates(26, QStringLiteral("2026.12.0.1"));
+        if (!checked.wait(TimeoutMs + SlackMs))
+            return true;
+        const QList<QVariant> outcome = checked.first();
+        return outcome[0].toBool() || outcome[1].toBool() || outcome[4].toString().isEmpty();
     }
     }
     return true;

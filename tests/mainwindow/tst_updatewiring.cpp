@@ -1,11 +1,14 @@
 #include "FakeUpdateInfo.h"
+#include "LoopbackHttpServer.h"
 #include "MainWindowFixture.h"
 #include "kit/CommandBarControl.h"
 #include "kit/StatusBar.h"
 #include "kit/StatusBarPane.h"
 #include "updates/Module_Update.h"
+#include "updates/UpdateInfoComponent.h"
 #include "updates/UpdateStatusCheck.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -90,6 +93,77 @@ private Q_SLOTS:
         form.StatusBar_PaneClick(form.PaneInformazioniVersione);
         QVERIFY(fixture.test.shell.starts.isEmpty());
         QVERIFY(fixture.test.messages.shown.isEmpty());
+    }
+
+    // The main window is closed (and so deleted) while a request it made waits for a server that
+    // keeps silent or answers only after that: nothing of the window is touched again, nothing
+    // is recorded, shown or started.
+    void closedWhileARequestWaits_data() {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<bool>("answersLate");
+        for (const char* request :
+             {"update check", "connection test", "update information", "updater start"}) {
+            QTest::addRow("%s, never answers", request) << request << false;
+            QTest::addRow("%s, late answer", request) << request << true;
+        }
+    }
+    void closedWhileARequestWaits() {
+        QFETCH(QString, request);
+        QFETCH(bool, answersLate);
+        LoopbackHttpServer server;
+        const QString package = server.url(QStringLiteral("/files/setup.exe")).toString();
+        const QByteArray minorUpdate =
+            "{\"version\": \"2027.1.0.5\", \"minor\": true, \"package\": \"" + package.toUtf8() +
+            "\"}";
+        if (request == QLatin1String("connection test"))
+            server.enqueue({404, {}, {}}); // no manifest: no update, so the connection is tested
+        if (request == QLatin1String("updater start"))
+            server.enqueue({200, {}, minorUpdate});
+        LoopbackHttpServer::Answer stalled{200, {}, minorUpdate};
+        stalled.noAnswer = !answersLate;
+        stalled.delayMs = answersLate ? 300 : 0;
+        server.defaultAnswer = stalled;
+
+        MainWindowFixture fixture;
+        fixture.touch(QStringLiteral("upd.exe"));
+        auto component = std::make_unique<UpdateInfoComponent>(fixture.test.services);
+        QVERIFY(
+            component->Init(QStringLiteral("26"), QStringLiteral("EN"), server.url().toString()));
+        component->SetVersion(QStringLiteral("2026.12.0.1"));
+        UpdateInfoComponent* info = component.get();
+        Module_Update::UpdateInfo = std::move(component);
+        MDIForm1& form = fixture.load();
+
+        int asked = 1;
+        if (request == QLatin1String("update information")) {
+            form.StatusBar_PaneClick(form.PaneInformazioniVersioneWarning);
+        } else if (request == QLatin1String("updater start")) {
+            QObject learner;
+            bool refreshed = false;
+            info->Refresh(&learner, [&refreshed](bool) { refreshed = true; });
+            QTRY_VERIFY(refreshed);
+            Module_Update::AvailableVersion = QStringLiteral("2027.1.0.5");
+            Module_Update::UpdateCheckDone = true;
+            form.StatusBar_PaneClick(form.PaneInformazioniVersione);
+            asked = 2;
+        } else {
+            for (int tick = 1; tick <= 21; ++tick)
+                form.onUpdateTick();
+            if (request == QLatin1String("connection test"))
+                asked = 2;
+        }
+        QTRY_COMPARE(server.requests.size(), asked);
+
+        QPointer<MDIForm1> window = fixture.window.release();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->close();
+        QTRY_VERIFY(!window);
+        QTest::qWait(600);
+        QCOMPARE(server.requests.size(), asked);
+        QVERIFY(fixture.test.messages.shown.isEmpty());
+        QVERIFY(fixture.test.shell.starts.isEmpty());
+        if (request != QLatin1String("updater start"))
+            QVERIFY(!Module_Update::UpdateCheckDone);
     }
 };
 
