@@ -83,11 +83,13 @@ platform::HttpCall* UpdateInfoComponent::startRefresh(QObject* requester,
 
 bool UpdateInfoComponent::takeManifest(const platform::HttpResult& answer) {
     siteReached = answer.status > 0;
-    manifest.reset();
     if (answer.status != 200)
         return false;
-    manifest = ParseUpdateManifest(answer.body);
-    return manifest.has_value();
+    std::optional<UpdateManifest> read = ParseUpdateManifest(answer.body);
+    if (!read)
+        return false;
+    manifest = std::move(read);
+    return true;
 }
 
 bool UpdateInfoComponent::isNewer() const {

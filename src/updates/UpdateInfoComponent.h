@@ -11,8 +11,8 @@
 
 // The update-information component: reads the product's update manifest from the maker's site
 // (<site>/updates/<product code>.json, docs/update-manifest.md) and compares its version with the
-// launcher's. A failed or refused read leaves the "no update" state. The component's end aborts
-// its requests.
+// launcher's. Only a manifest read whole and accepted replaces what an earlier one said; a failed
+// or refused read keeps it. The component's end aborts its requests.
 class UpdateInfoComponent : public QObject, public UpdateInfoService {
 public:
     struct TimeOuts {

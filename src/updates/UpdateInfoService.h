@@ -25,7 +25,7 @@ public:
                                 std::function<void(std::optional<bool>)> done) = 0;
     virtual bool Init(const QString& productCode, const QString& language,
                       const QString& siteAddress) = 0;
-    // Learns the newest known state; done(false) when it could not.
+    // Learns the newest known state; done(false) when it could not, and what was known stays.
     virtual void Refresh(QObject* requester, std::function<void(bool)> done) = 0;
     virtual bool SetVersion(const QString& version) = 0;
     virtual std::optional<bool> UpdateAvailable() = 0;

@@ -95,6 +95,58 @@ private Q_SLOTS:
         QVERIFY(fixture.test.messages.shown.isEmpty());
     }
 
+    // An update found by the check stays known when a later refresh (the warning pane's) fails:
+    // the version pane's click still hands the earlier package to the updater.
+    void foundUpdateSurvivesAFailedRefresh_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("server error") << 500 << QByteArray("broken") << false;
+        QTest::newRow("bad manifest") << 200 << QByteArray("<html>update</html>") << false;
+        QTest::newRow("no answer") << 200 << QByteArray() << true;
+    }
+    void foundUpdateSurvivesAFailedRefresh() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, silent);
+        LoopbackHttpServer server;
+        server.enqueue({200,
+                        {},
+                        "{\"version\": \"2027.1.0.5\", \"package\": "
+                        "\"https://www.karnelo.example/files/setup.exe\"}"});
+        LoopbackHttpServer::Answer failing{status, {}, body};
+        failing.noAnswer = silent;
+        server.defaultAnswer = failing;
+
+        MainWindowFixture fixture;
+        fixture.setSetting(QStringLiteral("Path"),
+                           QStringLiteral("/opt/Benchlight/Benchlight.exe"));
+        fixture.touch(QStringLiteral("upd.exe"));
+        auto component = std::make_unique<UpdateInfoComponent>(
+            fixture.test.services, UpdateInfoComponent::TimeOuts{500, 500});
+        QVERIFY(
+            component->Init(QStringLiteral("26"), QStringLiteral("EN"), server.url().toString()));
+        component->SetVersion(QStringLiteral("2026.12.0.1"));
+        Module_Update::UpdateInfo = std::move(component);
+        MDIForm1& form = fixture.load();
+        for (int tick = 1; tick <= 21; ++tick)
+            form.onUpdateTick();
+        QTRY_VERIFY(Module_Update::UpdateCheckDone);
+        QCOMPARE(Module_Update::AvailableVersion, QStringLiteral("2027.1.0.5"));
+
+        form.StatusBar_PaneClick(form.PaneInformazioniVersioneWarning);
+        QTRY_COMPARE(fixture.test.messages.shown.size(), 1);
+        QCOMPARE(server.requests.size(), 2);
+        QCOMPARE(Module_Update::UpdateInfo->UpdateAvailable(), std::optional<bool>(true));
+
+        form.StatusBar_PaneClick(form.PaneInformazioniVersione);
+        QCOMPARE(fixture.test.messages.shown.size(), 1);
+        QCOMPARE(fixture.test.shell.starts.size(), 1);
+        QCOMPARE(fixture.test.shell.starts[0].arguments,
+                 QStringList{QStringLiteral("/opt/Benchlight/Benchlight.exe|"
+                                            "https://www.karnelo.example/files/setup.exe|2")});
+    }
+
     // The main window is closed (and so deleted) while a request it made waits for a server that
     // keeps silent or answers only after that: nothing of the window is touched again, nothing
     // is recorded, shown or started.

@@ -145,11 +145,53 @@ private Q_SLOTS:
         QCOMPARE(refresh(info), std::optional<bool>(true));
         QCOMPARE(info.UpdateAvailable(), std::optional<bool>(true));
 
-        // A refused answer forgets what the earlier one said.
+        // A refused answer keeps what the earlier one said.
         QCOMPARE(refresh(info), std::optional<bool>(false));
+        QCOMPARE(info.UpdateAvailable(), std::optional<bool>(true));
+        QCOMPARE(info.NewVersion(), std::optional<QString>(QStringLiteral("2027.0.0.0")));
+        QCOMPARE(info.PackageUrl(),
+                 std::optional<QString>(QStringLiteral("https://www.karnelo.example/good.exe")));
+        QCOMPARE(info.MinorUpgrade(), std::optional<bool>(true));
+    }
+
+    void failedRefreshKeepsTheLastGoodAnswer_data() {
+        QTest::addColumn<bool>("serverDown");
+        QTest::newRow("no answer") << false;
+        QTest::newRow("server down") << true;
+    }
+    void failedRefreshKeepsTheLastGoodAnswer() {
+        QFETCH(bool, serverDown);
+        Fixture f;
+        auto server = std::make_unique<LoopbackHttpServer>();
+        server->enqueue({200, {}, manifest("2027.0.0.0", "https://h.example/good.exe")});
+        LoopbackHttpServer::Answer silent;
+        silent.noAnswer = true;
+        server->enqueue(silent);
+        UpdateInfoComponent info(f.t.services, {500, 500});
+        QVERIFY(info.Init(QStringLiteral("26"), QStringLiteral("EN"), server->url().toString()));
+        info.SetVersion(Installed);
+        QCOMPARE(refresh(info), std::optional<bool>(true));
+        if (serverDown)
+            server.reset();
+        QCOMPARE(refresh(info), std::optional<bool>(false));
+        QCOMPARE(info.UpdateAvailable(), std::optional<bool>(true));
+        QCOMPARE(info.NewVersion(), std::optional<QString>(QStringLiteral("2027.0.0.0")));
+        QCOMPARE(info.PackageUrl(),
+                 std::optional<QString>(QStringLiteral("https://h.example/good.exe")));
+    }
+
+    void answeredRefreshReplacesTheEarlierAnswer() {
+        Fixture f;
+        f.server.enqueue({200, {}, manifest("2027.0.0.0", "https://h.example/good.exe", Notes)});
+        f.server.enqueue({200, {}, manifest("2026.12.0.1", "https://h.example/same.exe")});
+        UpdateInfoComponent& info = f.component();
+        QCOMPARE(refresh(info), std::optional<bool>(true));
+        QCOMPARE(info.UpdateAvailable(), std::optional<bool>(true));
+        QCOMPARE(refresh(info), std::optional<bool>(true));
         QCOMPARE(info.UpdateAvailable(), std::optional<bool>(false));
-        QCOMPARE(info.NewVersion(), std::optional<QString>(QString()));
-        QCOMPARE(info.PackageUrl(), std::optional<QString>(QString()));
+        QCOMPARE(info.NewVersion(), std::optional<QString>(QStringLiteral("2026.12.0.1")));
+        QCOMPARE(info.PackageUrl(),
+                 std::optional<QString>(QStringLiteral("https://h.example/same.exe")));
         QCOMPARE(info.MinorUpgrade(), std::optional<bool>(false));
     }
 
