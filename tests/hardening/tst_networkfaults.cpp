@@ -137,6 +137,47 @@ bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& ser
     return true;
 }
 
+// Starts the request on behalf of asker (for the program-data query, asker's child client asks);
+// answered runs when its answer reaches the asker.
+void startRequest(Request request, TestServices& t, const LoopbackHttpServer& server,
+                  QObject* asker, std::function<void()> answered) {
+    const QString site = server.url().toString();
+    switch (request) {
+    case Request::News:
+        ModulePUB::DownloadFile(
+            t.services, site + QStringLiteral("/news/IT.txt"),
+            t.folder.path() + QStringLiteral("/news.txt"), asker, [answered](bool) { answered(); },
+            TimeoutMs);
+        return;
+    case Request::Manifest:
+    case Request::ConnectionTest: {
+        auto* component = new UpdateInfoComponent(t.services, {TimeoutMs, TimeoutMs});
+        component->setParent(asker);
+        component->Init(QStringLiteral("26"), QStringLiteral("IT"), site);
+        if (request == Request::Manifest)
+            component->Refresh(asker, [answered](bool) { answered(); });
+        else
+            component->TestConnection(asker, [answered](std::optional<bool>) { answered(); });
+        return;
+    }
+    case Request::PackageHead:
+        Module_Update::UrlExists(
+            t.services, site + QStringLiteral("/files/Benchlight_setup.exe"), asker,
+            [answered](bool, const QString&) { answered(); }, TimeoutMs);
+        return;
+    case Request::ProgramData: {
+        t.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
+                         ClassCheck::ServiceAddressKey, site + QStringLiteral("/Service.asmx"));
+        auto* check = new ClassCheck(t.services, TimeoutMs, asker);
+        QObject::connect(check, &ClassCheck::checked, [answered] { answered(); });
+        check->checkUpdates(26, QStringLiteral("2026.12.0.1"));
+        return;
+    }
+    case Request::NewsBox:
+        return;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Request)
@@ -207,6 +248,36 @@ private Q_SLOTS:
         // No request left the loopback server's own addresses.
         for (const QUrl& asked : t.internet.requested)
             QCOMPARE(asked.host(), QStringLiteral("127.0.0.1"));
+    }
+
+    // What asked goes away while the server keeps silent: the request is abandoned, its end
+    // reaches nobody, and nothing stored earlier changes.
+    void askerGoneWhileWaiting_data() {
+        QTest::addColumn<Request>("request");
+        QTest::newRow("news download") << Request::News;
+        QTest::newRow("manifest") << Request::Manifest;
+        QTest::newRow("connection test") << Request::ConnectionTest;
+        QTest::newRow("package HEAD") << Request::PackageHead;
+        QTest::newRow("program-data SOAP") << Request::ProgramData;
+    }
+    void askerGoneWhileWaiting() {
+        QFETCH(Request, request);
+        TestServices t;
+        const QString news = t.folder.path() + QStringLiteral("/news.txt");
+        QVERIFY(DamagedFiles::write(news, OldNews.toUtf8()));
+        LoopbackHttpServer server;
+        server.defaultAnswer = faultyAnswer(Fault::Silent);
+        int answers = 0;
+        auto* asker = new QObject;
+        startRequest(request, t, server, asker, [&answers] { ++answers; });
+        QTRY_COMPARE(server.requests.size(), 1);
+        delete asker;
+        QTest::qWait(TimeoutMs + 200);
+        QCOMPARE(answers, 0);
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(DamagedFiles::contents(news), OldNews.toUtf8());
+        QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("news.txt")});
     }
 };
 
