@@ -417,10 +417,12 @@ private Q_SLOTS:
 
         QPointer<FRM_ABOUT1> form = makeForm().release();
         form->setAttribute(Qt::WA_DeleteOnClose);
+        server.afterRequests(duringRefresh ? 2 : 1, [&form] {
+            if (form)
+                form->close();
+        });
         form->show();
         activate(*form);
-        QTRY_COMPARE(server.requests.size(), duringRefresh ? 2 : 1);
-        form->close();
         QTRY_VERIFY(!form);
         QTest::qWait(600);
         QCOMPARE(server.requests.size(), duringRefresh ? 2 : 1);
@@ -456,11 +458,16 @@ private Q_SLOTS:
         form->show();
         activate(*form);
         QVERIFY(updatePanelShown(*form));
+        bool asked = false;
+        server.afterRequests(1, [&] {
+            if (mainWindowGone)
+                delete mainWindow;
+            asked = true;
+        });
         QTest::mouseClick(form->LblDisponibileUpdate, Qt::LeftButton);
         QTRY_VERIFY(!form);
-        QTRY_COMPARE(server.requests.size(), 1);
+        QTRY_VERIFY(asked);
         if (mainWindowGone) {
-            delete mainWindow;
             QTest::qWait(600);
             QVERIFY(ts->shell.starts.isEmpty());
             QCOMPARE(mainWindowCloses, 0);

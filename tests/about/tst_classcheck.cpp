@@ -4,6 +4,7 @@
 #include "TestServices.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -340,11 +341,11 @@ private Q_SLOTS:
         answer.delayMs = answersLate ? 300 : 0;
         server->enqueue(answer);
         int outcomes = 0;
-        auto* check = new ClassCheck(ts->services);
+        QPointer<ClassCheck> check = new ClassCheck(ts->services);
+        server->afterRequests(1, [&check] { delete check; });
         QObject::connect(check, &ClassCheck::checked, [&outcomes] { ++outcomes; });
         check->checkUpdates(26, "2018.12.0.731");
-        QTRY_COMPARE(server->requests.size(), 1);
-        delete check;
+        QTRY_VERIFY(!check);
         QTest::qWait(600);
         QCOMPARE(outcomes, 0);
     }

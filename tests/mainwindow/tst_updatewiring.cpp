@@ -186,7 +186,17 @@ private Q_SLOTS:
         Module_Update::UpdateInfo = std::move(component);
         MDIForm1& form = fixture.load();
 
-        int asked = 1;
+        const int asked =
+            request == QLatin1String("updater start") || request == QLatin1String("connection test")
+                ? 2
+                : 1;
+        // The user closes the window as soon as the server has the request.
+        QPointer<MDIForm1> window = fixture.window.release();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        server.afterRequests(asked, [&window] {
+            if (window)
+                window->close();
+        });
         if (request == QLatin1String("update information")) {
             form.StatusBar_PaneClick(form.PaneInformazioniVersioneWarning);
         } else if (request == QLatin1String("updater start")) {
@@ -197,18 +207,10 @@ private Q_SLOTS:
             Module_Update::AvailableVersion = QStringLiteral("2027.1.0.5");
             Module_Update::UpdateCheckDone = true;
             form.StatusBar_PaneClick(form.PaneInformazioniVersione);
-            asked = 2;
         } else {
             for (int tick = 1; tick <= 21; ++tick)
                 form.onUpdateTick();
-            if (request == QLatin1String("connection test"))
-                asked = 2;
         }
-        QTRY_COMPARE(server.requests.size(), asked);
-
-        QPointer<MDIForm1> window = fixture.window.release();
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->close();
         QTRY_VERIFY(!window);
         QTest::qWait(600);
         QCOMPARE(server.requests.size(), asked);

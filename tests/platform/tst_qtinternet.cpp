@@ -329,11 +329,14 @@ private Q_SLOTS:
         auto* first = new QObject;
         auto* second = new QObject;
         int answers = 0;
+        bool aborted = false;
         QPointer<platform::HttpCall> call = internet.get(server.url("/"), 10000);
         platform::whenFinished(call, {first, second}, [&answers](const HttpResult&) { ++answers; });
-        QTRY_COMPARE(server.requests.size(), 1);
-        delete (gone == 0 ? first : second);
-        QVERIFY(!call || call->isFinished());
+        server.afterRequests(1, [&] {
+            delete (gone == 0 ? first : second);
+            aborted = !call || call->isFinished();
+        });
+        QTRY_VERIFY(aborted);
         QTest::qWait(600);
         QCOMPARE(answers, 0);
         QVERIFY(!call);

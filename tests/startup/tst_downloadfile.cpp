@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -141,12 +142,12 @@ private Q_SLOTS:
         answer.delayMs = answersLate ? 300 : 0;
         server.enqueue(answer);
         int answers = 0;
-        auto* window = new QObject;
+        QPointer<QObject> window = new QObject;
+        server.afterRequests(1, [&window] { delete window; });
         ModulePUB::DownloadFile(
             t.services, server.url(QStringLiteral("/news/IT.txt")).toString(), target, window,
             [&answers](bool) { ++answers; }, 5000);
-        QTRY_COMPARE(server.requests.size(), 1);
-        delete window;
+        QTRY_VERIFY(!window);
         QTest::qWait(600);
         QCOMPARE(answers, 0);
         QCOMPARE(contents(target), QByteArray("old news"));

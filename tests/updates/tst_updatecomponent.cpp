@@ -387,7 +387,15 @@ private Q_SLOTS:
         answer.delayMs = answersLate ? 300 : 0;
         f.server.defaultAnswer = answer;
         f.component();
-        auto* window = new QObject;
+        QPointer<QObject> window = new QObject;
+        bool ended = false;
+        f.server.afterRequests(1, [&] {
+            if (gone == QLatin1String("window"))
+                delete window;
+            else
+                f.info.reset();
+            ended = true;
+        });
         int answers = 0;
         if (request == QLatin1String("refresh"))
             f.info->Refresh(window, [&answers](bool) { ++answers; });
@@ -395,11 +403,7 @@ private Q_SLOTS:
             f.info->TestConnection(window, [&answers](std::optional<bool>) { ++answers; });
         else
             QVERIFY(f.info->ShowInformation(window));
-        QTRY_COMPARE(f.server.requests.size(), 1);
-        if (gone == QLatin1String("window"))
-            delete window;
-        else
-            f.info.reset();
+        QTRY_VERIFY(ended);
         QTest::qWait(600);
         QCOMPARE(answers, 0);
         QVERIFY(f.t.messages.shown.isEmpty());

@@ -392,9 +392,9 @@ private Q_SLOTS:
         f.info->minor = true;
         f.info->packageUrl = server.url("/files/setup.exe").toString();
         auto view = std::make_unique<FakeUpdateStatusView>();
+        server.afterRequests(1, [&view] { view.reset(); });
         Module_Update::StartUpdater(f.t.services, *view);
-        QTRY_COMPARE(server.requests.size(), 1);
-        view.reset();
+        QTRY_VERIFY(!view);
         QTest::qWait(600);
         QVERIFY(f.t.shell.starts.isEmpty());
         QVERIFY(f.t.messages.shown.isEmpty());

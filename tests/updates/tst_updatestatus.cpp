@@ -258,10 +258,10 @@ private Q_SLOTS:
         Module_Update::UpdateInfo = std::move(component);
 
         auto view = std::make_unique<FakeUpdateStatusView>();
+        server.afterRequests(duringConnectionTest ? 2 : 1, [&view] { view.reset(); });
         countTwentyTicks(*view);
         QVERIFY(!Module_Update::UpdateStatusTick(*view));
-        QTRY_COMPARE(server.requests.size(), duringConnectionTest ? 2 : 1);
-        view.reset();
+        QTRY_VERIFY(!view);
         QTest::qWait(600);
         QVERIFY(!Module_Update::UpdateCheckDone);
         QCOMPARE(Module_Update::UpdateMessage, QString());
