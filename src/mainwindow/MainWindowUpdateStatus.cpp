@@ -13,6 +13,13 @@
 #include <QTimer>
 #include <memory>
 
+MainWindowUpdateStatus::MainWindowUpdateStatus(MDIForm1& form)
+    : form(form), requests(new QObject(&form)) {}
+
+MainWindowUpdateStatus::~MainWindowUpdateStatus() {
+    delete requests;
+}
+
 void MainWindowUpdateStatus::setFirstPaneText(const QString& text) {
     if (form.StatusBar && form.StatusBar->paneCount() > 0)
         form.StatusBar->pane(0)->setText(text);
@@ -59,8 +66,8 @@ void ConnectUpdateStatus(MDIForm1& form, const platform::Services& services) {
     form.onHelpCommand = [view, &services](QString& command) {
         Module_Update::RunHelpCommand(services, *view, command);
     };
-    form.onShowUpdateInformation = [] {
+    form.onShowUpdateInformation = [view] {
         if (Module_Update::UpdateInfo)
-            Module_Update::UpdateInfo->ShowInformation();
+            Module_Update::UpdateInfo->ShowInformation(view->requester());
     };
 }

@@ -2,6 +2,8 @@
 
 #include "updates/UpdateStatusView.h"
 
+#include <QPointer>
+
 class MDIForm1;
 
 namespace platform {
@@ -12,7 +14,10 @@ struct Services;
 // item and its update timer.
 class MainWindowUpdateStatus : public UpdateStatusView {
 public:
-    explicit MainWindowUpdateStatus(MDIForm1& form) : form(form) {}
+    explicit MainWindowUpdateStatus(MDIForm1& form);
+    ~MainWindowUpdateStatus() override;
+
+    QObject* requester() override { return requests; }
 
     void setFirstPaneText(const QString& text) override;
     void showUpdateOnVersionPane(int iconId, const QString& tooltip) override;
@@ -23,6 +28,8 @@ public:
 
 private:
     MDIForm1& form;
+    // A child of the window, so that the end of either aborts the requests.
+    QPointer<QObject> requests;
 };
 
 // Connects the main window's update timer, version text, version pane and warning pane to the

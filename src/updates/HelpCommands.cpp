@@ -7,6 +7,7 @@
 #include "startup/ModulePUB.h"
 #include "updates/BrowserChooser.h"
 #include "updates/Module_Update.h"
+#include "updates/UpdateStatusView.h"
 #include "updates/UpdaterStart.h"
 #include "updates/WebAddresses.h"
 
@@ -80,7 +81,7 @@ void RunHelpCommand(const platform::Services& services, UpdateStatusView& form, 
         break;
     case HelpAction::Information:
         if (UpdateInfo)
-            UpdateInfo->ShowInformation();
+            UpdateInfo->ShowInformation(form.requester());
         break;
     case HelpAction::Support:
         Module_Language::OpenInBrowser(services, SupportSiteAddress(services));

@@ -17,29 +17,25 @@ std::optional<QString> newVersion() {
     return UpdateInfo ? UpdateInfo->NewVersion() : std::nullopt;
 }
 
-} // namespace
+// The end of the check: the outcome is recorded and the first pane emptied.
+void endCheck(UpdateStatusView& view) {
+    UpdateCheckDone = true;
+    view.setFirstPaneText(QString());
+}
 
-bool UpdateStatusTick(UpdateStatusView& view) {
-    // Refresh waits with events flowing; a tick arriving meanwhile must not start a second check
-    // nor count over the 21 the pane shows during the wait.
-    static bool checking = false;
-    if (checking)
-        return false;
-
-    ++UpdateTicks;
-    view.setFirstPaneText(QString::number(UpdateTicks));
-    if (UpdateTicks < UpdateCheckTick)
-        return true;
-
-    view.stopUpdateTimer();
-    if (UpdateCheckDone) {
-        view.setFirstPaneText(QString());
-        return false;
+// Without an update: the connection test tells a missing connection from an up-to-date launcher.
+void showConnection(UpdateStatusView& view, std::optional<bool> connected) {
+    if (connected.value_or(false)) {
+        UpdateMessage = QStringLiteral("No updates available");
+    } else {
+        UpdateMessage = QStringLiteral("No internet connection");
+        view.setUpdateWarningText(UpdateMessage);
     }
+    endCheck(view);
+}
 
-    checking = true;
-    if (UpdateInfo)
-        UpdateInfo->Refresh();
+// Carries on once the refresh has answered.
+void showRefreshed(UpdateStatusView& view) {
     QString message = QStringLiteral("No updates available.");
     if (ask(&UpdateInfoService::UpdateAvailable)) {
         if (const auto version = newVersion())
@@ -50,15 +46,37 @@ bool UpdateStatusTick(UpdateStatusView& view) {
         view.showUpdateOnVersionPane(UpdateIconId, message);
         view.offerUpdateItem(message);
         UpdateMessage = message;
-    } else if (ask(&UpdateInfoService::TestConnection)) {
-        UpdateMessage = QStringLiteral("No updates available");
-    } else {
-        UpdateMessage = QStringLiteral("No internet connection");
-        view.setUpdateWarningText(UpdateMessage);
+        endCheck(view);
+        return;
     }
-    UpdateCheckDone = true;
-    checking = false;
-    view.setFirstPaneText(QString());
+    if (!UpdateInfo) {
+        showConnection(view, std::nullopt);
+        return;
+    }
+    UpdateInfo->TestConnection(view.requester(), [&view](std::optional<bool> connected) {
+        showConnection(view, connected);
+    });
+}
+
+} // namespace
+
+bool UpdateStatusTick(UpdateStatusView& view) {
+    ++UpdateTicks;
+    view.setFirstPaneText(QString::number(UpdateTicks));
+    if (UpdateTicks < UpdateCheckTick)
+        return true;
+
+    // The pane keeps showing 21 until the answer is in; no later tick checks again.
+    view.stopUpdateTimer();
+    if (UpdateTicks > UpdateCheckTick || UpdateCheckDone) {
+        view.setFirstPaneText(QString());
+        return false;
+    }
+    if (!UpdateInfo) {
+        showRefreshed(view);
+        return false;
+    }
+    UpdateInfo->Refresh(view.requester(), [&view](bool) { showRefreshed(view); });
     return false;
 }
 

@@ -15,8 +15,9 @@ inline constexpr int UpdateCheckTick = 21;
 inline constexpr int UpdateIconId = 2;
 
 // One tick of the main window's update timer: counts in the first pane, and on the 21st tick
-// asks UpdateInfo once whether a newer version exists and shows the answer. True while the
-// timer is to keep running.
+// stops the timer and asks UpdateInfo once whether a newer version exists; the answer, when it
+// comes, is recorded and shown on view, and the first pane is emptied. True while the timer is
+// to keep running.
 bool UpdateStatusTick(UpdateStatusView& view);
 
 } // namespace Module_Update

@@ -1,5 +1,8 @@
 #include "FakeUpdateInfo.h"
 #include "FakeUpdateStatusView.h"
+#include "LoopbackHttpServer.h"
+#include "TestServices.h"
+#include "updates/UpdateInfoComponent.h"
 #include "updates/UpdateStatusCheck.h"
 
 #include <QTest>
@@ -19,18 +22,6 @@ void countTwentyTicks(FakeUpdateStatusView& view) {
     for (int i = 1; i <= 20; ++i)
         QVERIFY(Module_Update::UpdateStatusTick(view));
 }
-
-// A component whose refresh lets another timer tick through, as the wait for the network does.
-class ReenteringUpdateInfo : public FakeUpdateInfo {
-public:
-    explicit ReenteringUpdateInfo(UpdateStatusView& view) : view(view) {}
-    bool Refresh() override {
-        nestedResults.append(Module_Update::UpdateStatusTick(view));
-        return FakeUpdateInfo::Refresh();
-    }
-    UpdateStatusView& view;
-    QList<bool> nestedResults;
-};
 
 // A component whose new-version text can be read only on some of the calls.
 class FlakyNewVersionInfo : public FakeUpdateInfo {
@@ -84,13 +75,22 @@ private Q_SLOTS:
 
     void timerIsStoppedBeforeTheWait() {
         FakeUpdateStatusView view;
-        auto* info = new ReenteringUpdateInfo(view);
+        auto* info = new FakeUpdateInfo;
+        info->holdAnswers = true;
         Module_Update::UpdateInfo.reset(info);
         countTwentyTicks(view);
 
         QVERIFY(!Module_Update::UpdateStatusTick(view));
-        // The tick that came during the refresh neither counted nor checked.
-        QCOMPARE(info->nestedResults, QList<bool>({false}));
+        // Until the refresh answers, nothing else is asked and the pane shows 21.
+        QCOMPARE(info->calls, QStringList({"Refresh"}));
+        QCOMPARE(view.firstPaneTexts.mid(20), QStringList({"21"}));
+        QVERIFY(!Module_Update::UpdateCheckDone);
+        info->answerHeld();
+        QCOMPARE(info->calls, QStringList({"Refresh", "UpdateAvailable", "TestConnection"}));
+        QVERIFY(!Module_Update::UpdateCheckDone);
+        info->answerHeld();
+
+        QVERIFY(Module_Update::UpdateCheckDone);
         QCOMPARE(info->calls.count("Refresh"), 1);
         QCOMPARE(view.firstPaneTexts.mid(20), QStringList({"21", ""}));
         QCOMPARE(view.events.indexOf("stop timer"), view.events.indexOf("pane:21") + 1);
@@ -227,6 +227,45 @@ private Q_SLOTS:
         QCOMPARE(view.updateItemTooltip, message);
         QCOMPARE(view.warningText, QString());
         QVERIFY(Module_Update::UpdateCheckDone);
+    }
+
+    // The window goes away while the check waits for a server that keeps silent, or that
+    // answers only after that: nothing reaches the view that is gone, and no outcome is recorded.
+    void windowGoneWhileTheCheckWaits_data() {
+        QTest::addColumn<bool>("duringConnectionTest");
+        QTest::addColumn<bool>("answersLate");
+        QTest::newRow("refresh, never answers") << false << false;
+        QTest::newRow("refresh, late answer") << false << true;
+        QTest::newRow("connection test, never answers") << true << false;
+        QTest::newRow("connection test, late answer") << true << true;
+    }
+    void windowGoneWhileTheCheckWaits() {
+        QFETCH(bool, duringConnectionTest);
+        QFETCH(bool, answersLate);
+        TestServices t;
+        LoopbackHttpServer server;
+        if (duringConnectionTest)
+            server.enqueue({404, {}, {}}); // no manifest: no update, so the connection is tested
+        LoopbackHttpServer::Answer stalled{200, {}, "{}"};
+        stalled.noAnswer = !answersLate;
+        stalled.delayMs = answersLate ? 300 : 0;
+        server.defaultAnswer = stalled;
+        auto component =
+            std::make_unique<UpdateInfoComponent>(t.services, UpdateInfoComponent::TimeOuts{});
+        QVERIFY(
+            component->Init(QStringLiteral("26"), QStringLiteral("EN"), server.url().toString()));
+        component->SetVersion(QStringLiteral("2026.12.0.1"));
+        Module_Update::UpdateInfo = std::move(component);
+
+        auto view = std::make_unique<FakeUpdateStatusView>();
+        server.afterRequests(duringConnectionTest ? 2 : 1, [&view] { view.reset(); });
+        countTwentyTicks(*view);
+        QVERIFY(!Module_Update::UpdateStatusTick(*view));
+        QTRY_VERIFY(!view);
+        QTest::qWait(600);
+        QVERIFY(!Module_Update::UpdateCheckDone);
+        QCOMPARE(Module_Update::UpdateMessage, QString());
+        QCOMPARE(server.requests.size(), duringConnectionTest ? 2 : 1);
     }
 };
 
