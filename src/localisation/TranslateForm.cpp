@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,7 +200,8 @@ void TranslateForm(QWidget* form, bool applyStyle) {
 
     if (applyStyle)
         ApplyControlStyle(form);
-    QCoreApplication::processEvents();
+    // Pending events are left to the main loop: a pass over them here would run a timer tick or a
+    // click in the middle of the handler that translates the form.
 }
 
 void ApplyControlStyle(QWidget* form) {
