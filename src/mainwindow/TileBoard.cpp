@@ -6,6 +6,7 @@
 #include "Tile.h"
 #include "kit/CommandBarControl.h"
 #include "kit/CommandBars.h"
+#include "kit/ImageManager.h"
 #include "kit/Pictures.h"
 #include "localisation/Module_Language.h"
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int PictureSize = 64;
+constexpr int PictureSize = kit::ImageManager::Huge;
 
 QFont DesignFont(qreal points) {
     QFont font(QStringLiteral("Segoe UI"));
@@ -37,16 +38,19 @@ QLabel* DesignLabel(const char* name, qint32 tag, const QRect& twips, const char
 
 } // namespace
 
-TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent)
+TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent, const kit::ImageManager* pictures)
     : QWidget(parent), Labelsito(nullptr), commandBars(bars) {
     setObjectName(QStringLiteral("picClient"));
     setMouseTracking(true);
     connect(bars, &kit::CommandBars::themeChanged, this, &TileBoard::applyTheme);
 
     for (const BoardDesign::Tile& design : BoardDesign::Tiles()) {
-        const QString picture = QString::number(design.commandId) + QStringLiteral(".svg");
-        auto* tile = new Tile(design.index, QColor::fromRgb(design.background),
-                              kit::PicturePixmap(picture, QSize(PictureSize, PictureSize)),
+        const QPixmap picture =
+            pictures && pictures->contains(design.commandId)
+                ? pictures->pixmap(design.commandId, PictureSize)
+                : kit::PicturePixmap(QString::number(design.commandId) + QStringLiteral(".svg"),
+                                     QSize(PictureSize, PictureSize));
+        auto* tile = new Tile(design.index, QColor::fromRgb(design.background), picture,
                               design.pictureOffset, this);
         tile->setObjectName(QStringLiteral("AlphaImg%1").arg(design.index));
         tile->setProperty("Tag", QString::fromLatin1(design.tag));
