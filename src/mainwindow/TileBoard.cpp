@@ -64,7 +64,10 @@ TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent, const kit::ImageMa
         QLabel* label = DesignLabel(design.labelName, design.labelTag, design.labelTwips,
                                     design.labelCaption, this);
         label->setFont(DesignFont(9.75));
-        label->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+        // White on the tile's colour; a palette draws it as a style sheet would, for less.
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(colours);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

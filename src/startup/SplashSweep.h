@@ -11,8 +11,8 @@ class SplashSweep : public QWidget {
     Q_OBJECT
 public:
     static constexpr int CycleMs = 1400;
-    // 20 frames a second, as an animated picture turns.
-    static constexpr int FrameMs = 50;
+    // 10 frames a second, as an animated picture turns: every frame wakes the program.
+    static constexpr int FrameMs = 100;
 
     explicit SplashSweep(QWidget* parent = nullptr);
 
