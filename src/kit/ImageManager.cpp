@@ -23,11 +23,12 @@ bool ImageManager::loadIcon(qint32 id, const QString& path) {
     }
     if (!QFile::exists(path))
         return false;
-    // Pictures of other kinds than SVG are read as Qt reads any icon file.
-    const QIcon read = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
-                           ? QIcon(new PictureIconEngine(std::make_shared<QSvgRenderer>(path)))
-                           : QIcon(path);
-    if (read.pixmap(Large).isNull())
+    // A picture is drawn only at the sizes it is shown in, so an SVG is judged by its parse;
+    // pictures of other kinds are read as Qt reads any icon file.
+    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    const QIcon read =
+        svg ? QIcon(new PictureIconEngine(std::make_shared<QSvgRenderer>(path))) : QIcon(path);
+    if (read.isNull() || (!svg && read.pixmap(Large).isNull()))
         return false;
     pictures.insert(path, read);
     icons.insert(id, read);

@@ -66,7 +66,7 @@ QString PictureIconEngine::key() const {
 }
 
 bool PictureIconEngine::isNull() {
-    return !picture || !picture->isValid();
+    return !picture || !picture->isValid() || picture->defaultSize().isEmpty();
 }
 
 } // namespace kit

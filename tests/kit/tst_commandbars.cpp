@@ -192,6 +192,14 @@ private Q_SLOTS:
         QVERIFY(images.loadIcon(1400, path));
         for (int size : {ImageManager::Small, ImageManager::Large, ImageManager::Huge})
             QCOMPARE(images.pixmap(1400, size).size(), QSize(size, size));
+
+        const QString broken = dir.filePath(QStringLiteral("broken.svg"));
+        QFile brokenFile(broken);
+        QVERIFY(brokenFile.open(QIODevice::WriteOnly));
+        brokenFile.write("<svg xmlns='http://www.w3.org/2000/svg'><rect");
+        brokenFile.close();
+        QVERIFY(!images.loadIcon(1401, broken));
+        QVERIFY(!images.contains(1401));
     }
 
     // The icons are drawn from one parse of each picture, exactly as the picture draws itself,
