@@ -12,7 +12,7 @@
 #include "updates/WebAddresses.h"
 
 void MDIForm1::CreateBoard() {
-    picClient = new TileBoard(CommandBars, ClientArea);
+    picClient = new TileBoard(CommandBars, ClientArea, ImageManager1);
     // Its design caption: what shows when the string table lacks the site's text.
     picClient->Labelsito->setText(Module_Update::UpdateSiteAddress(services));
     new kit::WindowStyleView(CommandBars, this);

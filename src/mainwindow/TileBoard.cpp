@@ -6,6 +6,7 @@
 #include "Tile.h"
 #include "kit/CommandBarControl.h"
 #include "kit/CommandBars.h"
+#include "kit/ImageManager.h"
 #include "kit/Pictures.h"
 #include "localisation/Module_Language.h"
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int PictureSize = 64;
+constexpr int PictureSize = kit::ImageManager::Huge;
 
 QFont DesignFont(qreal points) {
     QFont font(QStringLiteral("Segoe UI"));
@@ -65,16 +66,19 @@ QLabel* DesignLabel(const char* name, qint32 tag, const QRect& twips, const char
 
 } // namespace
 
-TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent)
+TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent, const kit::ImageManager* pictures)
     : QWidget(parent), Labelsito(nullptr), commandBars(bars) {
     setObjectName(QStringLiteral("picClient"));
     setMouseTracking(true);
     connect(bars, &kit::CommandBars::themeChanged, this, &TileBoard::applyTheme);
 
     for (const BoardDesign::Tile& design : BoardDesign::Tiles()) {
-        const QString picture = QString::number(design.commandId) + QStringLiteral(".svg");
-        auto* tile = new Tile(design.index, QColor::fromRgb(design.background),
-                              kit::PicturePixmap(picture, QSize(PictureSize, PictureSize)),
+        const QPixmap picture =
+            pictures && pictures->contains(design.commandId)
+                ? pictures->pixmap(design.commandId, PictureSize)
+                : kit::PicturePixmap(QString::number(design.commandId) + QStringLiteral(".svg"),
+                                     QSize(PictureSize, PictureSize));
+        auto* tile = new Tile(design.index, QColor::fromRgb(design.background), picture,
                               design.pictureOffset, this);
         tile->setObjectName(QStringLiteral("AlphaImg%1").arg(design.index));
         tile->setProperty("Tag", QString::fromLatin1(design.tag));
@@ -88,7 +92,10 @@ TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent)
         QLabel* label = DesignLabel(design.labelName, design.labelTag, design.labelTwips,
                                     design.labelCaption, this);
         label->setFont(DesignFont(9.75));
-        label->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+        // White on the tile's colour; a palette draws it as a style sheet would, for less.
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(colours);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
