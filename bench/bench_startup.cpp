@@ -3,18 +3,23 @@
 #include "startup/Main.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <vector>
 
-// Building and showing the main window, and the cost of a whole start, each beside a minimal Qt
-// Widgets program that shows one main window (the floor).
+// Building and showing the main window, and the cost of a whole start, each beside a plain Qt
+// Widgets program that shows a main window (the floor).
 namespace {
 
 const char* const StartChild = "--start-launcher";
@@ -29,6 +34,21 @@ void reportUsage() {
     std::printf("%.6f %.1f\n", cpu, usage.ru_maxrss / 1024.0);
     std::fflush(stdout);
 }
+
+// Ends the event loop once the window it watches has been drawn.
+class QuitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !quitting) {
+            quitting = true;
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool quitting = false;
+};
 
 // The whole start as the program makes it: splash, main window, update component.
 int runLauncherStart(int argc, char* argv[]) {
@@ -45,13 +65,22 @@ int runLauncherStart(int argc, char* argv[]) {
     return mainWindow && mainWindow->isVisible() ? 0 : 1;
 }
 
-// The floor: a Qt Widgets program that shows one main window and has drawn it once.
+// The floor: a plain Qt Widgets program that shows a maximised main window with as many buttons
+// and labels as the launcher's ribbon and board (17 and 16) and a status bar, and has drawn it.
 int runFloorStart(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setCentralWidget(new QLabel(QStringLiteral("Benchlight")));
+    auto* central = new QWidget;
+    auto* grid = new QGridLayout(central);
+    for (int i = 0; i < 17; ++i)
+        grid->addWidget(new QPushButton(QStringLiteral("Tool %1").arg(i + 1)), 0, i);
+    for (int i = 0; i < 16; ++i)
+        grid->addWidget(new QLabel(QStringLiteral("Description %1").arg(i + 1)), 1 + i / 8, i % 8);
+    window.setCentralWidget(central);
+    window.statusBar()->showMessage(QStringLiteral("Benchlight"));
+    QuitAfterFirstPaint quit;
+    window.installEventFilter(&quit);
     window.showMaximized();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
     app.exec();
     reportUsage();
     return 0;
@@ -78,32 +107,88 @@ ChildUsage runChild(const char* mode) {
     return usage;
 }
 
-// A whole start in a fresh process. Its processor time is the time figure; its peak memory, in
-// MB, goes to the label, which scripts/bench reads for the MB targets.
-void measureStart(benchmark::State& state, const char* mode, bool memory) {
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Whole starts in fresh processes, the launcher's and the floor's one after the other, so that
+// both of a pair meet the same load on a shared machine. Their medians are the figures.
+struct PairedStarts {
+    static constexpr int Pairs = 11;
+
+    bool ok = false;
+    double cpuSeconds = 0;
+    double floorCpuSeconds = 0;
+    double peakMb = 0;
+    double floorPeakMb = 0;
+    // The median of the pairs' own ratios, beside the ratio of the medians.
+    double cpuPairRatio = 0;
+    double peakPairRatio = 0;
+};
+
+PairedStarts runPairedStarts() {
+    std::vector<double> cpu, floorCpu, peak, floorPeak, cpuRatio, peakRatio;
+    for (int i = 0; i < PairedStarts::Pairs; ++i) {
+        const ChildUsage launcher = runChild(StartChild);
+        const ChildUsage plain = runChild(StartFloorChild);
+        if (!launcher.ok || !plain.ok || plain.cpuSeconds <= 0 || plain.peakMb <= 0)
+            return {};
+        cpu.push_back(launcher.cpuSeconds);
+        floorCpu.push_back(plain.cpuSeconds);
+        peak.push_back(launcher.peakMb);
+        floorPeak.push_back(plain.peakMb);
+        cpuRatio.push_back(launcher.cpuSeconds / plain.cpuSeconds);
+        peakRatio.push_back(launcher.peakMb / plain.peakMb);
+    }
+    return {true,
+            median(cpu),
+            median(floorCpu),
+            median(peak),
+            median(floorPeak),
+            median(cpuRatio),
+            median(peakRatio)};
+}
+
+const PairedStarts& pairedStarts() {
+    static const PairedStarts starts = runPairedStarts();
+    return starts;
+}
+
+// Each figure of the paired starts is one benchmark: the processor time is its time, the peak
+// memory (MB) its label, which scripts/bench reads for the MB targets and their ratio.
+enum class Side { Launcher, Floor };
+
+void reportStart(benchmark::State& state, Side side, bool memory) {
+    const PairedStarts& starts = pairedStarts();
     for (auto _ : state) {
-        const ChildUsage usage = runChild(mode);
-        if (!usage.ok) {
-            state.SkipWithError("the start did not complete");
+        if (!starts.ok) {
+            state.SkipWithError("a start did not complete");
             return;
         }
-        state.SetIterationTime(usage.cpuSeconds);
+        const bool launcher = side == Side::Launcher;
+        state.SetIterationTime(launcher ? starts.cpuSeconds : starts.floorCpuSeconds);
         if (memory)
-            state.SetLabel(QByteArray::number(usage.peakMb, 'f', 1).toStdString());
+            state.SetLabel(QByteArray::number(launcher ? starts.peakMb : starts.floorPeakMb, 'f', 1)
+                               .toStdString());
     }
+    state.counters["pairs"] = PairedStarts::Pairs;
+    if (side == Side::Launcher)
+        state.counters["pair_ratio"] = memory ? starts.peakPairRatio : starts.cpuPairRatio;
 }
 
 void BM_StartCpu(benchmark::State& state) {
-    measureStart(state, StartChild, false);
+    reportStart(state, Side::Launcher, false);
 }
 void BM_StartCpuFloor(benchmark::State& state) {
-    measureStart(state, StartFloorChild, false);
+    reportStart(state, Side::Floor, false);
 }
 void BM_StartPeakMemory(benchmark::State& state) {
-    measureStart(state, StartChild, true);
+    reportStart(state, Side::Launcher, true);
 }
 void BM_StartPeakMemoryFloor(benchmark::State& state) {
-    measureStart(state, StartFloorChild, true);
+    reportStart(state, Side::Floor, true);
 }
 BENCHMARK(BM_StartCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartCpuFloor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

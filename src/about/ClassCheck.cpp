@@ -28,65 +28,45 @@ QString decodeReply(const QByteArray& body) {
 
 } // namespace
 
-ClassCheck::ClassCheck(const platform::Services& services, int timeoutMs)
-    : services(services), timeoutMs(timeoutMs) {}
+ClassCheck::ClassCheck(const platform::Services& services, int timeoutMs, QObject* parent)
+    : QObject(parent), services(services), timeoutMs(timeoutMs) {}
 
-bool ClassCheck::checkUpdates(qint16 IDSoftware, const QString& versioneAttuale,
-                              bool& AggiornamentoDisponibile, QString& versioneAggiornamento,
-                              QString& urlDownload, QString& ERRORE) {
-    AggiornamentoDisponibile = false;
-    versioneAggiornamento.clear();
-    urlDownload.clear();
-    ERRORE.clear();
+void ClassCheck::checkUpdates(qint16 IDSoftware, const QString& versioneAttuale) {
     if (waiting) {
-        ERRORE = QueryRunning;
-        return false;
-    }
-
-    const QString ns =
-        ModulePUB::GetSetting(services, ServiceNamespaceKey, ServiceNamespaceDefault);
-    const QUrl address(ModulePUB::GetSetting(services, ServiceAddressKey, ServiceAddressDefault));
-    QString document;
-    if (usableNamespace(ns))
-        document = callSoapService(address, ProgramData::GetDatiProgrammiAction(ns),
-                                   ProgramData::GetDatiProgrammiEnvelope(ns), ERRORE);
-    else
-        ERRORE = BadNamespace;
-
-    bool result = false;
-    if (ERRORE.isEmpty()) {
-        parseDatiProgrammi(document);
-        if (const auto current = core::FourPartVersion::readFirstFour(versioneAttuale)) {
-            const auto decision = ProgramData::DecideUpdate(programs, IDSoftware, *current);
-            AggiornamentoDisponibile = decision.newer;
-            versioneAggiornamento = decision.newVersion;
-            urlDownload = decision.downloadUrl;
-            result = !urlDownload.isEmpty();
-        } else {
-            ERRORE = BadVersion + versioneAttuale;
-        }
-    }
-    storedAvailable = AggiornamentoDisponibile;
-    storedUrl = urlDownload;
-    storedError = ERRORE;
-    return result;
-}
-
-QString ClassCheck::callSoapService(const QUrl& address, const QString& action,
-                                    const QString& envelope, QString& error) {
-    error.clear();
-    const platform::HttpHeaders headers{{"Content-Type", "text/xml; charset=utf-8"},
-                                        {"SOAPAction", action.toUtf8()}};
-    if (!services.internet) {
-        error = ConnectionFailed;
-        return {};
+        Outcome refused;
+        refused.error = QueryRunning;
+        QMetaObject::invokeMethod(
+            this, [this, refused] { tell(refused); }, Qt::QueuedConnection);
+        return;
     }
     waiting = true;
+    const QString ns =
+        ModulePUB::GetSetting(services, ServiceNamespaceKey, ServiceNamespaceDefault);
+    if (!usableNamespace(ns)) {
+        QMetaObject::invokeMethod(
+            this, [=, this] { answered(IDSoftware, versioneAttuale, QString(), BadNamespace); },
+            Qt::QueuedConnection);
+        return;
+    }
+    const QUrl address(ModulePUB::GetSetting(services, ServiceAddressKey, ServiceAddressDefault));
+    const platform::HttpHeaders headers{
+        {"Content-Type", "text/xml; charset=utf-8"},
+        {"SOAPAction", ProgramData::GetDatiProgrammiAction(ns).toUtf8()}};
     platform::HttpCall* call =
-        services.internet->post(address, headers, envelope.toUtf8(), timeoutMs, MaxReplyBytes);
-    const platform::HttpResult answer = platform::waitForCall(call);
-    waiting = false;
+        services.internet
+            ? services.internet->post(address, headers,
+                                      ProgramData::GetDatiProgrammiEnvelope(ns).toUtf8(), timeoutMs,
+                                      MaxReplyBytes)
+            : nullptr;
+    platform::whenFinished(call, {this}, [=, this](const platform::HttpResult& answer) {
+        QString error;
+        const QString document = readSoapAnswer(answer, error);
+        answered(IDSoftware, versioneAttuale, document, error);
+    });
+}
 
+QString ClassCheck::readSoapAnswer(const platform::HttpResult& answer, QString& error) const {
+    error.clear();
     const ProgramData::SoapReply reply =
         ProgramData::LocateDatiProgrammiResult(decodeReply(answer.body));
     if (answer.status != 0 && reply.kind == ProgramData::SoapReply::Kind::Fault) {
@@ -100,6 +80,33 @@ QString ClassCheck::callSoapService(const QUrl& address, const QString& action,
     if (reply.text.isEmpty())
         return {};
     return QStringLiteral("<document>") + reply.text + QStringLiteral("</document>");
+}
+
+void ClassCheck::answered(qint16 IDSoftware, const QString& versioneAttuale,
+                          const QString& document, const QString& error) {
+    waiting = false;
+    Outcome outcome;
+    outcome.error = error;
+    if (outcome.error.isEmpty()) {
+        parseDatiProgrammi(document);
+        if (const auto current = core::FourPartVersion::readFirstFour(versioneAttuale)) {
+            const auto decision = ProgramData::DecideUpdate(programs, IDSoftware, *current);
+            outcome.available = decision.newer;
+            outcome.version = decision.newVersion;
+            outcome.url = decision.downloadUrl;
+            outcome.result = !outcome.url.isEmpty();
+        } else {
+            outcome.error = BadVersion + versioneAttuale;
+        }
+    }
+    storedAvailable = outcome.available;
+    storedUrl = outcome.url;
+    storedError = outcome.error;
+    tell(outcome);
+}
+
+void ClassCheck::tell(const Outcome& outcome) {
+    Q_EMIT checked(outcome.result, outcome.available, outcome.version, outcome.url, outcome.error);
 }
 
 void ClassCheck::parseDatiProgrammi(const QString& document) {

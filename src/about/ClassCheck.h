@@ -3,16 +3,20 @@
 #include "about/ProgramRecord.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
 namespace platform {
+struct HttpResult;
 struct Services;
-}
+} // namespace platform
 
 // Client of the maker's program-data web service: fetches the program list and tells whether a
-// program has a version newer than a given one, and which package to download.
-class ClassCheck {
+// program has a version newer than a given one, and which package to download. A query answers
+// through checked(); the client's end aborts the query it waits for.
+class ClassCheck : public QObject {
+    Q_OBJECT
 public:
     static constexpr int DefaultTimeoutMs = 5000;
     // The program list is small; anything larger is no answer of the service.
@@ -35,14 +39,13 @@ public:
     static inline const QString BadVersion = QStringLiteral("Error: 3 - Invalid current version: ");
     static inline const QString FaultPrefix = QStringLiteral("SOAP Fault: ");
 
-    explicit ClassCheck(const platform::Services& services, int timeoutMs = DefaultTimeoutMs);
+    explicit ClassCheck(const platform::Services& services, int timeoutMs = DefaultTimeoutMs,
+                        QObject* parent = nullptr);
 
-    // Asks the service and compares the program IDSoftware with versioneAttuale (four numbers
-    // joined by "."). True when a newer version exists and its download address is not empty.
-    // A query while another one waits is refused and changes nothing stored.
-    bool checkUpdates(qint16 IDSoftware, const QString& versioneAttuale,
-                      bool& AggiornamentoDisponibile, QString& versioneAggiornamento,
-                      QString& urlDownload, QString& ERRORE);
+    // Asks the service, then compares the program IDSoftware with versioneAttuale (four numbers
+    // joined by "."); checked() follows from the event loop. A query while another one waits is
+    // refused: its checked() carries QueryRunning and nothing stored changes.
+    void checkUpdates(qint16 IDSoftware, const QString& versioneAttuale);
 
     // The outcome of the last query.
     bool AggiornamentoDisponibile() const { return storedAvailable; }
@@ -51,10 +54,28 @@ public:
     // The programs of the last answered query, in the order of the reply.
     const QList<ProgramRecord>& ProgramList() const { return programs; }
 
+Q_SIGNALS:
+    // The outcome of one query. result: a newer version exists and its download address is not
+    // empty. ERRORE is empty when the exchange succeeded.
+    void checked(bool result, bool AggiornamentoDisponibile, const QString& versioneAggiornamento,
+                 const QString& urlDownload, const QString& ERRORE);
+
 private:
-    QString callSoapService(const QUrl& address, const QString& action, const QString& envelope,
-                            QString& error);
+    struct Outcome {
+        bool result = false;
+        bool available = false;
+        QString version;
+        QString url;
+        QString error;
+    };
+
+    // The exchange's answer: the wrapped result, or the empty text with the error text set.
+    QString readSoapAnswer(const platform::HttpResult& answer, QString& error) const;
     void parseDatiProgrammi(const QString& document);
+    // The rest of the query once the exchange has ended.
+    void answered(qint16 IDSoftware, const QString& versioneAttuale, const QString& document,
+                  const QString& error);
+    void tell(const Outcome& outcome);
 
     const platform::Services& services;
     const int timeoutMs;

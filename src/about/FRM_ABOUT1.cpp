@@ -1,7 +1,7 @@
 #include "about/FRM_ABOUT1.h"
-#include "core/RunState.h"
 
 #include "about/AboutLayout.h"
+#include "core/RunState.h"
 #include "kit/FlatEdit.h"
 #include "kit/Label.h"
 #include "kit/Pictures.h"
@@ -156,41 +156,51 @@ void FRM_ABOUT1::Form_Load() {
 }
 
 void FRM_ABOUT1::Form_Activate() {
-    // The connection test and the refresh wait in event loops: an activation that comes while
-    // they wait must not start a second round.
-    if (activating)
-        return;
-    activating = true;
     if (!versionShown) {
         FlatEdit1->setText(FlatEdit1->text() + QStringLiteral("  ") + LineEnd +
                            captions.VersionCaption + QStringLiteral(": ") +
                            Module_Update::VersionText() + LineEnd);
         versionShown = true;
     }
-    // Paints the version and the wait text before the component is asked.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
+    // The window paints the version and the wait text while the component is asked.
+    delete activation;
+    activation = new QObject(this);
     UpdateInfoService* info = run.UpdateInfo.get();
-    if (!info || !info->TestConnection().value_or(false)) {
+    if (!info) {
+        showConnectionTested(false);
+        return;
+    }
+    info->TestConnection(activation, [this](std::optional<bool> connected) {
+        showConnectionTested(connected.value_or(false));
+    });
+}
+
+void FRM_ABOUT1::showConnectionTested(bool connected) {
+    UpdateInfoService* info = run.UpdateInfo.get();
+    if (!connected || !info) {
         FlatEdit2->setText(captions.NoConnectionCaption + LineEnd);
         showPanel(Panel::None);
-    } else {
-        FlatEdit2->setText(QString());
-        info->Refresh();
-        const bool available = info->UpdateAvailable().value_or(false);
-        const QString lines = captions.UpgradeLinkCaption + QStringLiteral(": ") +
-                              (available ? QStringLiteral("True") : QStringLiteral("False")) +
-                              LineEnd + captions.NewVersionCaption + QStringLiteral(": ") +
-                              info->NewVersion().value_or(QString()) + LineEnd +
-                              captions.UpgradeTypeCaption + QStringLiteral(": ") +
-                              (info->MinorUpgrade().value_or(false) ? QStringLiteral("Minor")
-                                                                    : QStringLiteral("Major")) +
-                              LineEnd;
-        showPanel(available ? Panel::UpdateAvailable : Panel::Updated);
-        FlatEdit2->setText(FlatEdit2->text() + lines);
+        OKButton->setEnabled(true);
+        return;
     }
+    FlatEdit2->setText(QString());
+    info->Refresh(activation, [this](bool) { showRefreshed(); });
+}
+
+void FRM_ABOUT1::showRefreshed() {
+    UpdateInfoService* info = run.UpdateInfo.get();
+    const bool available = info && info->UpdateAvailable().value_or(false);
+    const QString lines = captions.UpgradeLinkCaption + QStringLiteral(": ") +
+                          (available ? QStringLiteral("True") : QStringLiteral("False")) + LineEnd +
+                          captions.NewVersionCaption + QStringLiteral(": ") +
+                          (info ? info->NewVersion().value_or(QString()) : QString()) + LineEnd +
+                          captions.UpgradeTypeCaption + QStringLiteral(": ") +
+                          (info && info->MinorUpgrade().value_or(false) ? QStringLiteral("Minor")
+                                                                        : QStringLiteral("Major")) +
+                          LineEnd;
+    showPanel(available ? Panel::UpdateAvailable : Panel::Updated);
+    FlatEdit2->setText(FlatEdit2->text() + lines);
     OKButton->setEnabled(true);
-    activating = false;
 }
 
 void FRM_ABOUT1::showPanel(Panel shown) {
@@ -248,5 +258,8 @@ void FRM_ABOUT1::UpdateEsegui(const std::function<void()>& closeMainWindow) {
     UpdateInfoService* info = run.UpdateInfo.get();
     if (!info || !info->UpdateAvailable().value_or(false))
         return;
-    Module_Update::HandOverToUpdater(services, info, closeMainWindow);
+    // The link has closed this window already: the hand-over belongs to the main window it
+    // closes, the window's parent when it has one.
+    QObject* requester = parentWidget() ? static_cast<QObject*>(parentWidget()) : this;
+    Module_Update::HandOverToUpdater(services, info, requester, closeMainWindow);
 }

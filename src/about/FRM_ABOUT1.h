@@ -30,7 +30,9 @@ public:
 
     // Chooses the captions by the language of the run.
     void Resources_Load();
-    // With an update reported, starts the updater and then closes the given main window.
+    // With an update reported, starts the updater and then closes the given main window. A minor
+    // upgrade first waits for its mirror's answer on behalf of the window's parent (the main
+    // window), or of the window itself when it has none: the end of that one drops it.
     void UpdateEsegui(const std::function<void()>& closeMainWindow);
 
     // The controls, by their names.
@@ -62,6 +64,8 @@ private:
     void buildControls();
     void Form_Load();
     void Form_Activate();
+    void showConnectionTested(bool connected);
+    void showRefreshed();
     void showPanel(Panel panel);
     void setLinkHovered(bool hovered);
     void LblDisponibileUpdate_Click();
@@ -70,5 +74,7 @@ private:
     const RunState& run;
     std::function<void()> closeMainWindow;
     bool versionShown = false;
-    bool activating = false;
+    // Asks the update component for the latest activation; a later activation replaces it,
+    // which drops the earlier one's requests.
+    QObject* activation = nullptr;
 };

@@ -72,14 +72,15 @@ bool FileExists(const QString& path) {
     return info.isFile() && !info.isHidden();
 }
 
-bool DownloadFile(const platform::Services& services, const QString& address, const QString& path,
-                  int timeoutMs) {
+void DownloadFile(const platform::Services& services, const QString& address, const QString& path,
+                  QObject* receiver, std::function<void(bool)> done, int timeoutMs) {
     const QUrl url(address, QUrl::StrictMode);
-    if (!services.internet || !platform::isWebAddress(url) || path.isEmpty())
-        return false;
-    const platform::HttpResult result =
-        platform::waitForCall(services.internet->download(url, path, timeoutMs));
-    return result.status == 200 && result.error.isEmpty();
+    const bool fetched = services.internet && platform::isWebAddress(url) && !path.isEmpty();
+    platform::whenFinished(fetched ? services.internet->download(url, path, timeoutMs) : nullptr,
+                           {receiver},
+                           [done = std::move(done)](const platform::HttpResult& result) {
+                               done(result.status == 200 && result.error.isEmpty());
+                           });
 }
 
 std::optional<double> ValNumber(const QVariant& value) {

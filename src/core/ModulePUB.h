@@ -6,8 +6,10 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
+class QObject;
 namespace platform {
 struct Services;
 }
@@ -30,9 +32,12 @@ bool FileExists(const QString& path);
 // How long DownloadFile waits for the whole answer.
 inline constexpr int DownloadTimeoutMs = 30000;
 
-// Fetches address into path, waiting without freezing the window; true only for a complete
-// answer of status 200, which then replaces the file. Anything else leaves the file as it was.
-bool DownloadFile(const platform::Services& services, const QString& address, const QString& path,
+// Fetches address into path in the background; done(true) only for a complete answer of status
+// 200, which then replaces the file. Anything else leaves the file as it was. done runs from the
+// event loop on behalf of receiver, the object that asked: never once it is gone, and its end
+// aborts the download.
+void DownloadFile(const platform::Services& services, const QString& address, const QString& path,
+                  QObject* receiver, std::function<void(bool)> done,
                   int timeoutMs = DownloadTimeoutMs);
 // The leading decimal number of value as text with every "," read as "."; no value when the
 // value cannot be turned into text.

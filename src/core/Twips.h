@@ -13,6 +13,10 @@ inline constexpr int TwipsPerPixel = 15;
 constexpr int TwipsToPixels(int twips) {
     return qRound(double(twips) / TwipsPerPixel);
 }
+// The same on a screen of dotsPerInch.
+constexpr int TwipsToPixels(int twips, qreal dotsPerInch) {
+    return qRound(twips * dotsPerInch / 1440.0);
+}
 constexpr QRect TwipsToPixels(const QRect& twips) {
     return QRect(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()), TwipsToPixels(twips.width()),
                  TwipsToPixels(twips.height()));

@@ -1,6 +1,10 @@
 #include "ImageManager.h"
 
+#include "PictureIconEngine.h"
+
 #include <QFile>
+#include <QSvgRenderer>
+#include <memory>
 
 namespace kit {
 
@@ -13,11 +17,20 @@ void ImageManager::addIcon(qint32 id, const QIcon& icon) {
 }
 
 bool ImageManager::loadIcon(qint32 id, const QString& path) {
+    if (const auto known = pictures.constFind(path); known != pictures.constEnd()) {
+        icons.insert(id, *known);
+        return true;
+    }
     if (!QFile::exists(path))
         return false;
-    const QIcon read(path);
-    if (read.pixmap(Large).isNull())
+    // A picture is drawn only at the sizes it is shown in, so an SVG is judged by its parse;
+    // pictures of other kinds are read as Qt reads any icon file.
+    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    const QIcon read =
+        svg ? QIcon(new PictureIconEngine(std::make_shared<QSvgRenderer>(path))) : QIcon(path);
+    if (read.isNull() || (!svg && read.pixmap(Large).isNull()))
         return false;
+    pictures.insert(path, read);
     icons.insert(id, read);
     return true;
 }

@@ -20,6 +20,7 @@ public:
 
     void addIcon(qint32 id, const QIcon& icon);
     // Reads the picture file as the icon of id; a missing file leaves no icon. True when read.
+    // A picture file is parsed once, however many ids show it, and each size of it is drawn once.
     bool loadIcon(qint32 id, const QString& path);
     bool contains(qint32 id) const { return icons.contains(id); }
     // The icon, or an empty one.
@@ -28,6 +29,7 @@ public:
 
 private:
     QHash<qint32, QIcon> icons;
+    QHash<QString, QIcon> pictures; // by path
 };
 
 } // namespace kit

@@ -9,6 +9,7 @@
 #include "Theme.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -53,7 +54,7 @@ void RibbonView::scheduleRebuild() {
 
 void RibbonView::applyTheme() {
     const ThemeColours c = commandBars->colours();
-    setStyleSheet(
+    const QString sheet =
         QStringLiteral("#RibbonView { background: %1; }"
                        "#tabRow { background: %2; }"
                        "#tabRow QToolButton { border: none; padding: 4px 14px; color: %3; }"
@@ -65,8 +66,21 @@ void RibbonView::applyTheme() {
                        "#groupSeparator { background: %7; margin: 4px 2px; }"
                        "#buttonSeparator { background: %7; margin: 14px 0px 26px 0px; }")
             .arg(c.ribbon.name(), c.tabRow.name(), c.text.name(), c.hover.name(), c.accent.name(),
-                 c.groupCaption.name(), c.separator.name()));
+                 c.groupCaption.name(), c.separator.name());
+    // Every change of theme or style asks again; a sheet set anew would restyle every button.
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
     update();
+}
+
+// A rebuild still pending when the view is polished or shown runs before it is laid out and drawn,
+// so that the window is drawn once with its ribbon instead of once without and once with it.
+bool RibbonView::event(QEvent* event) {
+    const bool beforeFirstDrawing =
+        event->type() == QEvent::Polish || event->type() == QEvent::Show;
+    if (beforeFirstDrawing && rebuildTimer.isActive())
+        rebuild();
+    return QWidget::event(event);
 }
 
 void RibbonView::paintEvent(QPaintEvent* event) {

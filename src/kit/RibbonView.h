@@ -29,6 +29,7 @@ public:
     QToolButton* tabRowButtonFor(qint32 id) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

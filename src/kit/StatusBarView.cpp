@@ -4,6 +4,7 @@
 #include "StatusPaneWidget.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 
 namespace kit {
 
@@ -44,6 +45,16 @@ void StatusBarView::rebuild() {
     }
     addWidget(row, 1);
     row->show();
+}
+
+// A rebuild still pending when the view is polished or shown runs before it is laid out and drawn,
+// so that the window is drawn once with its panes instead of once without and once with them.
+bool StatusBarView::event(QEvent* event) {
+    const bool beforeFirstDrawing =
+        event->type() == QEvent::Polish || event->type() == QEvent::Show;
+    if (beforeFirstDrawing && rebuildTimer.isActive())
+        rebuild();
+    return QStatusBar::event(event);
 }
 
 void StatusBarView::paneChanged(StatusBarPane* pane) {

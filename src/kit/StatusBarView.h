@@ -22,6 +22,9 @@ public:
     void rebuild();
     StatusPaneWidget* paneWidget(qint32 id) const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void paneChanged(StatusBarPane* pane);
 

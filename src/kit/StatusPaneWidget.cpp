@@ -46,6 +46,10 @@ void StatusPaneWidget::refresh() {
         return;
     QWidget* hosted = model->hostedWidget();
     if (hosted && hosted->parentWidget() != this) {
+        // A hosted box shows on the bar's own background, in the plain look as under the styles.
+        QPalette clear = hosted->palette();
+        clear.setColor(QPalette::Base, Qt::transparent);
+        hosted->setPalette(clear);
         hosted->setParent(this);
         layout()->addWidget(hosted);
         hosted->show();

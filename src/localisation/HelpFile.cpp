@@ -1,6 +1,6 @@
 #include "HelpFile.h"
 
-#include "core/FileNames.h"
+#include "core/CollectionFiles.h"
 #include "core/LanguageCode.h"
 #include "core/ModulePUB.h"
 #include "core/RunState.h"
@@ -8,6 +8,12 @@
 #include "platform/Services.h"
 
 namespace Module_Language {
+
+QString LanguageHelpFile(const platform::Services& services, const QString& code) {
+    return services.launcherFolder + QStringLiteral("/Help/") +
+           GetFileStem(ModulePUB::GetSetting(services, QStringLiteral("path"))) + QLatin1Char('_') +
+           code + QStringLiteral(".chm");
+}
 
 bool SetHelpFile(const platform::Services& services, RunState& run, const QString& code,
                  [[maybe_unused]] const QString& folder, [[maybe_unused]] const QString& stem) {
@@ -18,8 +24,7 @@ bool SetHelpFile(const platform::Services& services, RunState& run, const QStrin
     if (path.isEmpty() || !core::IsSafeLanguageCode(code))
         return false;
     const QString file =
-        core::findFileNoCase(services.launcherFolder + QStringLiteral("/Help/") +
-                             GetFileStem(path) + QLatin1Char('_') + code + QStringLiteral(".chm"));
+        CollectionFiles::HelpFile(services.launcherFolder, GetFileStem(path), code);
     if (!ModulePUB::FileExists(file))
         return false;
     run.HelpFile = file;

@@ -9,6 +9,10 @@ struct RunState;
 
 namespace Module_Language {
 
+// "<launcher folder>/Help/<stem>_<code>.chm", the stem being that of the stored "Path": the help
+// file of a language, spelt as the program expects it, whether or not it exists.
+QString LanguageHelpFile(const platform::Services& services, const QString& code);
+
 // Points run.HelpFile at "<launcher folder>/Help/<stem>_<code>.chm" when that file exists, the
 // stem being that of the stored "Path". False, with run.HelpFile unchanged, when the code is empty
 // or unsafe for a file name, no path is stored, or the file is missing. Every caller passes an

@@ -1,6 +1,6 @@
 #include "LanguageList.h"
 
-#include "core/FileNames.h"
+#include "core/CollectionFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +8,7 @@
 namespace Module_Language {
 
 QString LanguageFolder(const QString& launcherFolder) {
-    const QString folder =
-        core::findFileNoCase(launcherFolder + QLatin1Char('/') + QStringLiteral("Language"));
+    const QString folder = CollectionFiles::LanguageFolder(launcherFolder);
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 

@@ -1,6 +1,6 @@
 #include "localisation/Module_Language.h"
 
-#include "core/FileNames.h"
+#include "core/CollectionFiles.h"
 #include "core/LanguageCode.h"
 #include "core/ModulePUB.h"
 #include "localisation/StringTableFile.h"
@@ -21,12 +21,11 @@ TextIndex Index;
 bool IdDisplay = false;
 
 // The contents of the language file at path; empty when it is missing or cannot be read, which
-// counts as missing. The exact name wins over one that differs only in case.
+// counts as missing.
 std::optional<QByteArray> readLanguageFile(const QString& path) {
-    const QString found = core::findFileNoCase(path);
-    if (!ModulePUB::FileExists(found))
+    if (!ModulePUB::FileExists(path))
         return std::nullopt;
-    QFile file(found);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray bytes = file.readAll();
@@ -52,15 +51,15 @@ bool ShowTextIds() {
 bool LoadLanguage(const platform::Services& services, const QString& code, int textField) {
     const QString stem =
         GetFileStem(ModulePUB::GetSetting(services, QStringLiteral("Path"), QString()));
-    const QString folder = services.launcherFolder + QStringLiteral("/Language/") + stem;
 
     // A code that could lead out of the folder never goes into a file name.
     std::optional<QByteArray> bytes;
     if (core::IsSafeLanguageCode(code))
-        bytes =
-            readLanguageFile(folder + QLatin1Char('_') + code.toUpper() + QStringLiteral(".csv"));
+        bytes = readLanguageFile(
+            CollectionFiles::StringTableFile(services.launcherFolder, stem, code.toUpper()));
     if (!bytes)
-        bytes = readLanguageFile(folder + QStringLiteral("_IT.csv"));
+        bytes = readLanguageFile(
+            CollectionFiles::StringTableFile(services.launcherFolder, stem, QStringLiteral("IT")));
     if (!bytes) {
         if (services.messages)
             services.messages->show(QStringLiteral("Language file not found."),

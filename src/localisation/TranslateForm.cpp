@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,7 +201,8 @@ void TranslateForm(QWidget* form, const RunState& run, bool applyStyle) {
 
     if (applyStyle)
         ApplyControlStyle(form, run);
-    QCoreApplication::processEvents();
+    // Pending events are left to the main loop: a pass over them here would run a timer tick or a
+    // click in the middle of the handler that translates the form.
 }
 
 void ApplyControlStyle(QWidget* form, const RunState& run) {

@@ -5,13 +5,14 @@
 #include "SiteLink.h"
 #include "TileBoard.h"
 #include "VisualStyle.h"
+#include "core/CollectionFiles.h"
 #include "kit/ClientArea.h"
 #include "kit/CommandBars.h"
 #include "kit/WindowStyleView.h"
 #include "updates/WebAddresses.h"
 
 void MDIForm1::CreateBoard() {
-    picClient = new TileBoard(CommandBars, ClientArea);
+    picClient = new TileBoard(CommandBars, ClientArea, ImageManager1);
     // Its design caption: what shows when the string table lacks the site's text.
     picClient->Labelsito->setText(Module_Update::UpdateSiteAddress(services));
     new kit::WindowStyleView(CommandBars, this);
@@ -27,7 +28,7 @@ void MDIForm1::CreateSidePanel() {
 
 void MDIForm1::LoadVisualStyle() {
     VisualStyle::LoadVisualStyle(CommandBars, GetRibbonBar(),
-                                 services.launcherFolder + QStringLiteral("/benchlight.ico"),
+                                 CollectionFiles::ApplicationIcon(services.launcherFolder),
                                  QString(), services.launcherFolder, run);
 }
 

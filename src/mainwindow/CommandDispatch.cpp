@@ -2,8 +2,10 @@
 
 #include "CommandId.h"
 #include "ToolCatalogue.h"
+#include "core/CollectionFiles.h"
 #include "core/ModulePUB.h"
 #include "core/RunState.h"
+#include "core/WebPage.h"
 #include "kit/CommandBarControl.h"
 #include "kit/StatusBarPane.h"
 #include "localisation/HelpFile.h"
@@ -11,11 +13,9 @@
 #include "platform/HelpViewer.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
-#include "platform/WebAddress.h"
 #include "updates/WebAddresses.h"
 
 #include <QFileInfo>
-#include <QUrl>
 
 void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
     if (!control)
@@ -36,12 +36,17 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
         SelezionaLingua();
         break;
     case CommandId::Help:
-        OpenHelpFile(run.HelpFile);
+        if (run.HelpFile.isEmpty())
+            ReportMissingHelpFile();
+        else
+            OpenHelpFile(run.HelpFile);
         break;
-    case CommandId::UpdateInformation:
-        if (onShowUpdateInformation)
-            onShowUpdateInformation();
+    case CommandId::UpdateInformation: {
+        QString command = QStringLiteral("INFO");
+        if (onHelpCommand)
+            onHelpCommand(command);
         break;
+    }
     case CommandId::TrayBalloon:
         AttivaTry();
         break;
@@ -68,7 +73,7 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
         ChooseLanguageCode(QStringLiteral("RO"));
         break;
     case CommandId::NormsHelp:
-        OpenHelpFile(services.launcherFolder + QStringLiteral("/Norme/Trevalda.chm"));
+        OpenHelpFile(CollectionFiles::StandardsHelpFile(services.launcherFolder));
         break;
     default:
         break;
@@ -127,9 +132,16 @@ void MDIForm1::ChooseLanguageCode(const QString& code) {
 
 // The site comes from a setting: only an absolute http or https address is opened.
 void MDIForm1::OpenWebAddress(const QString& address) {
-    const QUrl url(address);
-    if (services.shell && platform::isWebAddress(url))
-        services.shell->openUrl(url);
+    OpenWebPage(services, address);
+}
+
+// No help file was found for the language: say which file is missing rather than do nothing.
+void MDIForm1::ReportMissingHelpFile() {
+    if (services.messages)
+        services.messages->show(
+            QStringLiteral("The help file %1 cannot be shown: it does not exist.")
+                .arg(Module_Language::LanguageHelpFile(services, run.CurrentLanguage)),
+            platform::Messages::Icon::Warning, platform::Messages::Buttons::Ok, services.appTitle);
 }
 
 void MDIForm1::OpenHelpFile(const QString& path) {

@@ -24,10 +24,12 @@
 #include "localisation/Module_Language.h"
 #include "localisation/TranslateForm.h"
 #include "mainwindow/MainWindowUpdateStatus.h"
+#include "mainwindow/WindowDesign.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -58,6 +60,11 @@ MDIForm1::MDIForm1(const platform::Services& services, RunState& run, QWidget* p
       services(services), run(run) {
     LoadIcons();
     setWindowIcon(ImageManager1->icon(0));
+    // The design client area is the window's normal size, where no window manager maximises it
+    // and when the user restores it; its place is left to the windowing system.
+    const QScreen* display = screen();
+    resize(WindowDesign::NormalClientSize(logicalDpiX(), logicalDpiY(),
+                                          display ? display->availableSize() : QSize()));
 
     // Owned by the window until the status bar's first pane takes it in; hidden until then.
     TxtInfo->hide();

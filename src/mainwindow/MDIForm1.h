@@ -94,8 +94,11 @@ public:
     struct UpdateHooks {
         std::function<void()> onUpdateTick;            // every tick of TimerUpdate
         std::function<void()> onStartUpdater;          // click on the version pane
-        std::function<void()> onShowUpdateInformation; // warning pane and HELP update item
-        std::function<QString()> versionInfoText;      // the version pane's text when built
+        std::function<void()> onShowUpdateInformation; // warning pane
+        // The help and web command dispatcher, given a command name; the HELP update item sends
+        // "INFO".
+        std::function<void(QString&)> onHelpCommand;
+        std::function<QString()> versionInfoText; // the version pane's text when built
     };
     void setUpdateHooks(UpdateHooks hooks);
     // Shows the language dialog modally; the real dialog unless replaced.
@@ -145,6 +148,7 @@ private:
     std::function<void()> onUpdateTick;
     std::function<void()> onStartUpdater;
     std::function<void()> onShowUpdateInformation;
+    std::function<void(QString&)> onHelpCommand;
     std::function<QString()> versionInfoText;
     LanguageDialog languageDialog;
 
@@ -161,6 +165,7 @@ private:
     void StartTool(const ToolCatalogue::Tool& tool);
     void ChooseLanguageCode(const QString& code);
     void OpenHelpFile(const QString& path);
+    void ReportMissingHelpFile();
     void OpenWebAddress(const QString& address);
 
     const platform::Services& services;

@@ -3,6 +3,7 @@
 #include "MDIForm1.h"
 #include "StatusPanes.h"
 #include "core/RunState.h"
+#include "updates/HelpCommands.h"
 #include "updates/UpdateInfoService.h"
 #include "updates/UpdateStatusCheck.h"
 #include "updates/UpdaterStart.h"
@@ -21,9 +22,12 @@ void ConnectUpdateStatus(MDIForm1& form, const platform::Services& services, Run
     hooks.onStartUpdater = [&view, &services, &run] {
         Module_Update::StartUpdater(services, run, view);
     };
-    hooks.onShowUpdateInformation = [&run] {
+    hooks.onHelpCommand = [&view, &services, &run](QString& command) {
+        Module_Update::RunHelpCommand(services, run, view, command);
+    };
+    hooks.onShowUpdateInformation = [&view, &run] {
         if (run.UpdateInfo)
-            run.UpdateInfo->ShowInformation();
+            run.UpdateInfo->ShowInformation(view.requester());
     };
     form.setUpdateHooks(std::move(hooks));
 }
@@ -37,5 +41,6 @@ void MDIForm1::setUpdateHooks(UpdateHooks hooks) {
     onUpdateTick = std::move(hooks.onUpdateTick);
     onStartUpdater = std::move(hooks.onStartUpdater);
     onShowUpdateInformation = std::move(hooks.onShowUpdateInformation);
+    onHelpCommand = std::move(hooks.onHelpCommand);
     versionInfoText = std::move(hooks.versionInfoText);
 }

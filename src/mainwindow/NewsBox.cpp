@@ -2,6 +2,7 @@
 
 #include "NewsText.h"
 #include "TableAddress.h"
+#include "core/CollectionFiles.h"
 #include "core/ModulePUB.h"
 #include "core/RunState.h"
 #include "kit/FlatEdit.h"
@@ -14,12 +15,10 @@
 #include <QFile>
 #include <QUrl>
 
-const QString NewsBox::FetchFailedText = QStringLiteral("News could not be fetched.");
-
 namespace {
 
 QString NewsPath(const platform::Services& services) {
-    return services.launcherFolder + QStringLiteral("/news.txt");
+    return CollectionFiles::NewsFile(services.launcherFolder);
 }
 
 } // namespace
@@ -43,13 +42,13 @@ void NewsBox::ScaricaNews() {
     // An address that is no web address (or a language code that is no plain name) is never
     // asked for: it counts as a failed download.
     if (address.isEmpty()) {
-        showNews(address, false);
+        showNews(address);
         return;
     }
     call = services.internet->download(QUrl(address), NewsPath(services), timeoutMs,
                                        NewsText::MaxBytes);
     if (!call) {
-        showNews(address, false);
+        showNews(address);
         return;
     }
     if (call->isFinished()) {
@@ -60,26 +59,21 @@ void NewsBox::ScaricaNews() {
             [this, address] { downloadFinished(address); });
 }
 
+// A failed download has left the earlier news.txt, if any, as it was.
 void NewsBox::downloadFinished(const QString& address) {
-    const platform::HttpResult& result = call->result();
-    const bool fetched = result.status == 200 && result.error.isEmpty();
     call = nullptr;
-    showNews(address, fetched);
+    showNews(address);
 }
 
-void NewsBox::showNews(const QString& address, bool fetched) {
+void NewsBox::showNews(const QString& address) {
     const QString path = NewsPath(services);
+    // Without any news file the box keeps its text and its tooltip.
     if (!ModulePUB::FileExists(path)) {
-        // No news to show at all: the box says so.
-        FlatEditNews->setText(FetchFailedText);
-        FlatEditNews->setToolTip(kit::PlainToolTip(address));
         Q_EMIT finished();
         return;
     }
-    const QString failed =
-        address.isEmpty() ? FetchFailedText : address + QLatin1Char('\n') + FetchFailedText;
     FlatEditNews->setText(QString());
-    FlatEditNews->setToolTip(kit::PlainToolTip(fetched ? address : failed));
+    FlatEditNews->setToolTip(kit::PlainToolTip(address));
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         FlatEditNews->setText(

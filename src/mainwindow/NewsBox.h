@@ -21,10 +21,6 @@ class FlatEdit;
 class NewsBox : public QObject {
     Q_OBJECT
 public:
-    // Shown in the box's tooltip (and in the box when there is no earlier news) when the
-    // download failed.
-    static const QString FetchFailedText;
-
     // run must outlive the box: the language is read at each download.
     NewsBox(const platform::Services& services, const RunState& run, kit::FlatEdit* box,
             QObject* parent = nullptr);
@@ -35,12 +31,12 @@ public:
     void setTimeout(int milliseconds) { timeoutMs = milliseconds; }
 
 Q_SIGNALS:
-    // The box shows the outcome of a click: the news, the offline text or the failure.
+    // A click has come to its end: the box shows the news, the offline text, or what it showed.
     void finished();
 
 private:
     void downloadFinished(const QString& address);
-    void showNews(const QString& address, bool fetched);
+    void showNews(const QString& address);
 
     const platform::Services& services;
     const RunState& run;

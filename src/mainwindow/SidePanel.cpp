@@ -4,15 +4,13 @@
 #include "NewsBox.h"
 #include "TableAddress.h"
 #include "core/Twips.h"
+#include "core/WebPage.h"
 #include "kit/FlatEdit.h"
 #include "localisation/Module_Language.h"
 #include "platform/Services.h"
-#include "platform/Shell.h"
-#include "platform/WebAddress.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QUrl>
 
 namespace {
 
@@ -132,8 +130,7 @@ void SidePanel::Labelsito_Click() {
 // Only an absolute http or https address is handed to the browser; anything else read from the
 // string table is ignored.
 void SidePanel::OpenAddress(const QString& address) {
-    if (services.shell && platform::isWebAddress(address))
-        services.shell->openUrl(QUrl(address));
+    OpenWebPage(services, address);
 }
 
 bool SidePanel::eventFilter(QObject* watched, QEvent* event) {

@@ -16,6 +16,13 @@ constexpr PaneId IndicatorPanes[] = {PaneId::CapsLock, PaneId::NumLock, PaneId::
 
 } // namespace
 
+StatusPanes::StatusPanes(QWidget& window, QTimer& updateTimer)
+    : window(window), updateTimer(updateTimer), requests(new QObject(&window)) {}
+
+StatusPanes::~StatusPanes() {
+    delete requests;
+}
+
 void StatusPanes::Create(kit::StatusBar* bar, QLineEdit* TxtInfo, const QString& versionText,
                          const QString& language) {
     StatusBar = bar;

@@ -2,6 +2,7 @@
 
 #include "updates/UpdateStatusView.h"
 
+#include <QPointer>
 #include <QString>
 
 class QLineEdit;
@@ -20,7 +21,8 @@ class StatusBarPane;
 class StatusPanes : public UpdateStatusView {
 public:
     // closeLauncher closes window; stopUpdateTimer stops updateTimer. Both must outlive this.
-    StatusPanes(QWidget& window, QTimer& updateTimer) : window(window), updateTimer(updateTimer) {}
+    StatusPanes(QWidget& window, QTimer& updateTimer);
+    ~StatusPanes() override;
 
     // Builds the panes in their order on bar: TxtInfo hosted in the first, the version text in
     // the second, the empty warning pane, the language pane, then the keyboard indicators.
@@ -36,6 +38,7 @@ public:
     kit::StatusBarPane* languagePane() const { return PaneLanguage; }
     kit::CommandBarControl* updateItem() const { return CercaAggiornamenti; }
 
+    QObject* requester() override { return requests; }
     void setFirstPaneText(const QString& text) override;
     void showUpdateOnVersionPane(int iconId, const QString& tooltip) override;
     void offerUpdateItem(const QString& tooltip) override;
@@ -46,6 +49,8 @@ public:
 private:
     QWidget& window;
     QTimer& updateTimer;
+    // A child of the window, so that the end of either aborts the requests.
+    QPointer<QObject> requests;
     kit::StatusBar* StatusBar = nullptr;
     kit::StatusBarPane* PaneInformazioni = nullptr;
     kit::StatusBarPane* PaneInformazioniVersione = nullptr;

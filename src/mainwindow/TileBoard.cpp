@@ -7,6 +7,7 @@
 #include "core/Twips.h"
 #include "kit/CommandBarControl.h"
 #include "kit/CommandBars.h"
+#include "kit/ImageManager.h"
 #include "kit/Pictures.h"
 #include "localisation/Module_Language.h"
 
@@ -14,14 +15,42 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
-constexpr int PictureSize = 64;
+constexpr int PictureSize = kit::ImageManager::Huge;
 
 QFont DesignFont(qreal points) {
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSizeF(points);
+    return font;
+}
+
+// True when no line of the word-wrapped text runs wider than width.
+bool LinesFit(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    bool fits = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        fits = fits && line.naturalTextWidth() <= width;
+    }
+    layout.endLayout();
+    return fits;
+}
+
+// The tiles were laid out for Segoe UI: with a wider substitute font a long word would run past
+// its label to the tile's edge, so the font is made smaller only as far as the words need.
+QFont TileCaptionFont(const QString& caption, int width) {
+    constexpr qreal Step = 0.25;
+    constexpr qreal Smallest = 6.0;
+    QFont font = DesignFont(9.75);
+    while (!LinesFit(caption, font, width) && font.pointSizeF() - Step >= Smallest)
+        font.setPointSizeF(font.pointSizeF() - Step);
     return font;
 }
 
@@ -38,16 +67,19 @@ QLabel* DesignLabel(const char* name, qint32 tag, const QRect& twips, const char
 
 } // namespace
 
-TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent)
+TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent, const kit::ImageManager* pictures)
     : QWidget(parent), Labelsito(nullptr), commandBars(bars) {
     setObjectName(QStringLiteral("picClient"));
     setMouseTracking(true);
     connect(bars, &kit::CommandBars::themeChanged, this, &TileBoard::applyTheme);
 
     for (const BoardDesign::Tile& design : BoardDesign::Tiles()) {
-        const QString picture = QString::number(design.commandId) + QStringLiteral(".svg");
-        auto* tile = new Tile(design.index, QColor::fromRgb(design.background),
-                              kit::PicturePixmap(picture, QSize(PictureSize, PictureSize)),
+        const QPixmap picture =
+            pictures && pictures->contains(design.commandId)
+                ? pictures->pixmap(design.commandId, PictureSize)
+                : kit::PicturePixmap(QString::number(design.commandId) + QStringLiteral(".svg"),
+                                     QSize(PictureSize, PictureSize));
+        auto* tile = new Tile(design.index, QColor::fromRgb(design.background), picture,
                               design.pictureOffset, this);
         tile->setObjectName(QStringLiteral("AlphaImg%1").arg(design.index));
         tile->setProperty("Tag", QString::fromLatin1(design.tag));
@@ -61,10 +93,14 @@ TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent)
         QLabel* label = DesignLabel(design.labelName, design.labelTag, design.labelTwips,
                                     design.labelCaption, this);
         label->setFont(DesignFont(9.75));
-        label->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+        // White on the tile's colour; a palette draws it as a style sheet would, for less.
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(colours);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tileLabels.append(label);
         if (design.labelAutoSize)
             autoSized.append(label);
     }
@@ -149,6 +185,8 @@ void TileBoard::picClient_MouseMove() {
 }
 
 void TileBoard::AutoSizeLabels() {
+    for (QLabel* label : tileLabels)
+        label->setFont(TileCaptionFont(label->text(), label->width()));
     for (QLabel* label : autoSized) {
         if (label->wordWrap())
             label->resize(label->width(),
@@ -166,4 +204,12 @@ void TileBoard::paintEvent(QPaintEvent*) {
 void TileBoard::mouseMoveEvent(QMouseEvent* event) {
     picClient_MouseMove();
     event->accept();
+}
+
+// The windowing system announces a pointer that a closing message box or window leaves over the
+// empty board by an entry alone, with no move; it is the move over the empty board all the same.
+void TileBoard::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (!childAt(event->position().toPoint()))
+        picClient_MouseMove();
 }

@@ -11,7 +11,8 @@ class Tile;
 
 namespace kit {
 class CommandBars;
-}
+class ImageManager;
+} // namespace kit
 
 // The tile board picClient: sixteen tool tiles under three section titles, and the site link at
 // its foot. A click on a tile executes the tool's ribbon control; entering a tile shows the tool
@@ -27,7 +28,9 @@ public:
         std::function<void(qint16)> setHoverCommandId;
     };
 
-    explicit TileBoard(kit::CommandBars* bars, QWidget* parent = nullptr);
+    // The tiles show the pictures of the tools' icons in pictures, or read their own without it.
+    explicit TileBoard(kit::CommandBars* bars, QWidget* parent = nullptr,
+                       const kit::ImageManager* pictures = nullptr);
 
     void setHoverTargets(const HoverTargets& targets) { hover = targets; }
 
@@ -42,18 +45,21 @@ public:
     void AlphaImg_MouseEnter(int index);
     // The pointer moved over the empty board.
     void picClient_MouseMove();
-    // Fits the auto-sized labels to the texts they now hold.
+    // Fits the labels to the texts they now hold: a tile caption keeps every line inside its
+    // label, and the auto-sized labels take the size their texts need.
     void AutoSizeLabels();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     void applyTheme();
 
     kit::CommandBars* commandBars;
     QList<Tile*> tileList;
+    QList<QLabel*> tileLabels;
     QList<QLabel*> autoSized;
     QList<QLabel*> sectionTitles;
     HoverTargets hover;

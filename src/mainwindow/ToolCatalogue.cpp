@@ -1,5 +1,7 @@
 #include "ToolCatalogue.h"
 
+#include "core/CollectionFiles.h"
+
 namespace ToolCatalogue {
 
 namespace {
@@ -50,9 +52,7 @@ const Tool* FindTool(qint32 commandId) {
 }
 
 QString ExecutablePath(const QString& launcherFolder, const Tool& tool) {
-    const QString stem = QString::fromLatin1(tool.stem);
-    return launcherFolder + QLatin1Char('/') + stem + QLatin1Char('/') + stem +
-           QStringLiteral(".exe");
+    return CollectionFiles::ToolExecutable(launcherFolder, QString::fromLatin1(tool.stem));
 }
 
 } // namespace ToolCatalogue

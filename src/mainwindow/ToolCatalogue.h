@@ -25,7 +25,7 @@ std::span<const Group> Groups();
 std::span<const Tool> Tools();
 // The tool with that command id, or nullptr.
 const Tool* FindTool(qint32 commandId);
-// launcherFolder/stem/stem.exe
+// launcherFolder/stem/stem.exe, found without regard to case
 QString ExecutablePath(const QString& launcherFolder, const Tool& tool);
 
 } // namespace ToolCatalogue

@@ -1,15 +1,13 @@
 #include "VisualStyle.h"
 
 #include "VisualStyleTable.h"
-#include "core/FileNames.h"
+#include "core/CollectionFiles.h"
 #include "core/ModulePUB.h"
 #include "core/RunState.h"
 #include "kit/CommandBars.h"
 #include "kit/RibbonBar.h"
 #include "kit/StatusBar.h"
-#include "localisation/TranslateForm.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace VisualStyle {
@@ -20,7 +18,7 @@ namespace {
 constexpr qint64 MaxStyleFileBytes = 4096;
 
 QString ReadStyleId(const QString& stylesFolder) {
-    const QString path = core::findFileNoCase(stylesFolder + QStringLiteral("Style.txt"));
+    const QString path = CollectionFiles::StyleFile(stylesFolder);
     if (!ModulePUB::FileExists(path))
         return QStringLiteral("ID_NONE");
     QFile file(path);
@@ -32,16 +30,12 @@ QString ReadStyleId(const QString& stylesFolder) {
 
 } // namespace
 
-QString DefaultStylesFolder(const QString& launcherFolder) {
-    return QDir::cleanPath(launcherFolder + QStringLiteral("/../Styles18")) + QLatin1Char('/');
-}
-
 void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QString& iconPath,
                      const QString& stylesFolder, const QString& launcherFolder, RunState& run) {
     if (!bars)
         return;
     const QString folder =
-        stylesFolder.isEmpty() ? DefaultStylesFolder(launcherFolder) : stylesFolder;
+        stylesFolder.isEmpty() ? CollectionFiles::StylesFolder(launcherFolder) : stylesFolder;
     run.CurrentAppearance = 0;
     const VisualStyleTable::Row& row = VisualStyleTable::FindRow(ReadStyleId(folder));
 
@@ -49,8 +43,9 @@ void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QStri
     if (row.ribbonStyle && ribbon)
         ribbon->options().set(QStringLiteral("RibbonStyle"), *row.ribbonStyle);
     const int theme = row.theme.value_or(bars->theme());
-    const QString library =
-        *row.library ? core::findFileNoCase(folder + QLatin1String(row.library)) : QString();
+    const QString library = *row.library
+                                ? CollectionFiles::StyleLibrary(folder, QLatin1String(row.library))
+                                : QString();
     if (row.appearance)
         run.CurrentAppearance = *row.appearance;
     if (row.system) {

@@ -13,9 +13,6 @@ struct RunState;
 // kit controls' appearance number (CurrentAppearance).
 namespace VisualStyle {
 
-// The shared styles folder beside the launcher's folder, with a trailing "/".
-QString DefaultStylesFolder(const QString& launcherFolder);
-
 // Reads the style once and applies it. ribbon may be null; an empty stylesFolder means the
 // shared one beside launcherFolder. A missing, empty or unreadable Style.txt counts as ID_NONE.
 // Sets run.CurrentAppearance.

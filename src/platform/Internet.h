@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
+#include <functional>
+#include <initializer_list>
 
 namespace platform {
 
@@ -35,8 +37,13 @@ Q_SIGNALS:
     void finished();
 };
 
-// Waits in an event loop that sleeps until the call has finished; the window stays responsive.
-HttpResult waitForCall(HttpCall* call);
+// Continues from a call's end on behalf of the objects that asked for it: done runs once with
+// the result when the call has ended (answer, failure or time-out), from the event loop, unless
+// one of owners has been destroyed first; the end of any owner aborts the call, and its answer
+// then reaches nobody. A missing call ends at once as a request that was not made. Null owners
+// are skipped; with no owner at all done always runs.
+void whenFinished(HttpCall* call, std::initializer_list<QObject*> owners,
+                  std::function<void(const HttpResult&)> done);
 
 // The internet services: connected state and HTTP requests. Every request is asynchronous and
 // carries a time-out; bodies beyond maxBytes end the request as failed.

@@ -1,39 +1,53 @@
 #include "SplashSweep.h"
 
+#include <QEasingCurve>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
-constexpr int CycleMs = 1400;
 constexpr qreal SegmentShare = 0.25; // the segment's width as a share of the track
 } // namespace
 
 SplashSweep::SplashSweep(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    animation.setStartValue(0.0);
-    animation.setEndValue(1.0);
-    animation.setDuration(CycleMs);
-    animation.setLoopCount(-1);
-    animation.setEasingCurve(QEasingCurve::InOutSine);
-    connect(&animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        position = value.toReal();
-        update();
-    });
+    // The sweep paints its own background, so a frame never repaints the splash beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    frames.setInterval(FrameMs);
+    connect(&frames, &QTimer::timeout, this, &SplashSweep::nextFrame);
+}
+
+qreal SplashSweep::Position(qint64 elapsedMs) {
+    static const QEasingCurve curve(QEasingCurve::InOutSine);
+    return curve.valueForProgress(qreal(elapsedMs % CycleMs) / CycleMs);
 }
 
 void SplashSweep::showEvent(QShowEvent* event) {
-    animation.start();
+    clock.start();
+    position = 0.0;
+    frames.start();
     QWidget::showEvent(event);
 }
 
 void SplashSweep::hideEvent(QHideEvent* event) {
-    animation.stop();
+    frames.stop();
     QWidget::hideEvent(event);
 }
 
-void SplashSweep::paintEvent(QPaintEvent*) {
+void SplashSweep::nextFrame() {
+    position = Position(clock.elapsed());
+    // Only the track changes from frame to frame.
+    update(track().toAlignedRect());
+}
+
+QRectF SplashSweep::track() const {
+    return QRectF(rect()).adjusted(0, height() / 2.0 - 2, 0, -(height() / 2.0 - 2));
+}
+
+void SplashSweep::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(backgroundRole()));
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(rect()).adjusted(0, height() / 2.0 - 2, 0, -(height() / 2.0 - 2));
+    const QRectF track = this->track();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 60));
     painter.drawRoundedRect(track, 2, 2);

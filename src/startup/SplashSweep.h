@@ -1,13 +1,25 @@
 #pragma once
 
-#include <QVariantAnimation>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
-// The splash's endless progress sweep: a bright segment that runs across a thin track.
+// The splash's endless progress sweep: a bright segment that runs across a thin track. It moves
+// at the frame rate of an animated picture and redraws only its track, from the moment it shows
+// until it hides, so that the main window builds and shows beside it without competing frames.
 class SplashSweep : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int CycleMs = 1400;
+    // 10 frames a second, as an animated picture turns: every frame wakes the program.
+    static constexpr int FrameMs = 100;
+
     explicit SplashSweep(QWidget* parent = nullptr);
+
+    // The segment's left edge (0..1 across the track and beyond) at a time since the sweep began.
+    static qreal Position(qint64 elapsedMs);
+    bool isRunning() const { return frames.isActive(); }
+    int frameInterval() const { return frames.interval(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -15,6 +27,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QVariantAnimation animation;
-    qreal position = 0.0; // 0..1, the segment's left edge across the track and beyond
+    QRectF track() const;
+    void nextFrame();
+
+    QTimer frames;
+    QElapsedTimer clock;
+    qreal position = 0.0;
 };

@@ -36,7 +36,9 @@ QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& family, in
     QFont font(family);
     font.setPointSize(pointSize);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(colours);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }

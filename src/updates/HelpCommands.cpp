@@ -2,17 +2,17 @@
 
 #include "core/ModulePUB.h"
 #include "core/RunState.h"
+#include "core/WebPage.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
-#include "platform/WebAddress.h"
 #include "updates/BrowserChooser.h"
 #include "updates/UpdateInfoService.h"
+#include "updates/UpdateStatusView.h"
 #include "updates/UpdaterStart.h"
 #include "updates/WebAddresses.h"
 
 #include <QStringList>
-#include <QUrl>
 #include <array>
 #include <utility>
 
@@ -79,27 +79,24 @@ void RunHelpCommand(const platform::Services& services, const RunState& run, Upd
                     QString& command) {
     command = NormaliseHelpCommand(command);
     switch (HelpActionFor(command)) {
-    case HelpAction::UpdatesPage: {
-        const QString page = UpdatesPageAddress(services);
-        if (services.shell && platform::isWebAddress(page))
-            services.shell->openUrl(QUrl(page));
+    case HelpAction::UpdatesPage:
+        OpenWebPage(services, UpdatesPageAddress(services));
         break;
-    }
     case HelpAction::Information:
         if (run.UpdateInfo)
-            run.UpdateInfo->ShowInformation();
+            run.UpdateInfo->ShowInformation(form.requester());
         break;
     case HelpAction::Support:
-        OpenInBrowser(services, SupportSiteAddress(services));
+        Module_Update::OpenInBrowser(services, SupportSiteAddress(services));
         break;
     case HelpAction::Contact:
-        OpenInBrowser(services, ContactPageAddress(services));
+        Module_Update::OpenInBrowser(services, ContactPageAddress(services));
         break;
     case HelpAction::Online:
-        OpenInBrowser(services, WebApplicationAddress(services));
+        Module_Update::OpenInBrowser(services, WebApplicationAddress(services));
         break;
     case HelpAction::Faq:
-        OpenInBrowser(services, FaqPageAddress(services));
+        Module_Update::OpenInBrowser(services, FaqPageAddress(services));
         break;
     case HelpAction::Updater:
         startStoredUpdater(services, run, form);

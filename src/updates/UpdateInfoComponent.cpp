@@ -61,27 +61,35 @@ QUrl UpdateInfoComponent::ManifestAddress() const {
     return QUrl(site + QLatin1String("/updates/") + productCode + QLatin1String(".json"));
 }
 
-bool UpdateInfoComponent::Refresh() {
-    // The wait below lets events through; a second refresh meanwhile would race the first.
-    if (refreshing)
-        return false;
-    manifest.reset();
-    siteReached = false;
+void UpdateInfoComponent::Refresh(QObject* requester, std::function<void(bool)> done) {
+    startRefresh(requester, std::move(done));
+}
+
+platform::HttpCall* UpdateInfoComponent::startRefresh(QObject* requester,
+                                                      std::function<void(bool)> done) {
     const QUrl address = ManifestAddress();
-    if (address.isEmpty() || !services.internet)
-        return false;
     platform::HttpCall* call =
-        services.internet->get(address, timeOuts.refreshMs, MaxManifestBytes);
-    if (!call)
+        address.isEmpty() || !services.internet
+            ? nullptr
+            : services.internet->get(address, timeOuts.refreshMs, MaxManifestBytes);
+    platform::whenFinished(call, {this, requester},
+                           [this, done = std::move(done)](const platform::HttpResult& answer) {
+                               const bool taken = takeManifest(answer);
+                               if (done)
+                                   done(taken);
+                           });
+    return call;
+}
+
+bool UpdateInfoComponent::takeManifest(const platform::HttpResult& answer) {
+    siteReached = answer.status > 0;
+    if (answer.status != 200)
         return false;
-    refreshing = true;
-    const platform::HttpResult result = platform::waitForCall(call);
-    refreshing = false;
-    siteReached = result.status > 0;
-    if (result.status != 200)
+    std::optional<UpdateManifest> read = ParseUpdateManifest(answer.body);
+    if (!read)
         return false;
-    manifest = ParseUpdateManifest(result.body);
-    return manifest.has_value();
+    manifest = std::move(read);
+    return true;
 }
 
 bool UpdateInfoComponent::isNewer() const {
@@ -104,14 +112,19 @@ std::optional<bool> UpdateInfoComponent::MinorUpgrade() {
     return manifest && manifest->minor;
 }
 
-std::optional<bool> UpdateInfoComponent::TestConnection() {
-    if (site.isEmpty() || !services.internet)
-        return std::nullopt;
+void UpdateInfoComponent::TestConnection(QObject* requester,
+                                         std::function<void(std::optional<bool>)> done) {
+    const bool asked = !site.isEmpty() && services.internet;
     platform::HttpCall* call =
-        services.internet->head(QUrl(site + QLatin1Char('/')), timeOuts.connectionMs);
-    if (!call)
-        return std::nullopt;
-    return platform::waitForCall(call).status > 0;
+        asked ? services.internet->head(QUrl(site + QLatin1Char('/')), timeOuts.connectionMs)
+              : nullptr;
+    platform::whenFinished(call, {this, requester},
+                           [asked, done = std::move(done)](const platform::HttpResult& answer) {
+                               if (!asked)
+                                   done(std::nullopt);
+                               else
+                                   done(answer.status > 0);
+                           });
 }
 
 QString UpdateInfoComponent::informationText() const {
@@ -130,11 +143,13 @@ QString UpdateInfoComponent::informationText() const {
     return text;
 }
 
-bool UpdateInfoComponent::ShowInformation() {
-    if (refreshing || !services.messages)
+bool UpdateInfoComponent::ShowInformation(QObject* requester) {
+    // A request while the information is being refreshed adds nothing: one box per request.
+    if (!services.messages || (informationCall && !informationCall->isFinished()))
         return false;
-    Refresh();
-    services.messages->show(informationText(), platform::Messages::Icon::Information,
-                            platform::Messages::Buttons::Ok, services.appTitle);
+    informationCall = startRefresh(requester, [this](bool) {
+        services.messages->show(informationText(), platform::Messages::Icon::Information,
+                                platform::Messages::Buttons::Ok, services.appTitle);
+    });
     return true;
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "platform/Internet.h"
 #include "platform/Services.h"
 #include "updates/UpdateInfoService.h"
 #include "updates/UpdateManifest.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 // The update-information component: reads the product's update manifest from the maker's site
 // (<site>/updates/<product code>.json, docs/update-manifest.md) and compares its version with the
-// launcher's. A failed or refused read leaves the "no update" state.
-class UpdateInfoComponent : public UpdateInfoService {
+// launcher's. Only a manifest read whole and accepted replaces what an earlier one said; a failed
+// or refused read keeps it. The component's end aborts its requests.
+class UpdateInfoComponent : public QObject, public UpdateInfoService {
 public:
     struct TimeOuts {
         int refreshMs = 15000;
@@ -20,11 +24,11 @@ public:
     explicit UpdateInfoComponent(const platform::Services& services);
     UpdateInfoComponent(const platform::Services& services, TimeOuts timeOuts);
 
-    bool ShowInformation() override;
-    std::optional<bool> TestConnection() override;
+    bool ShowInformation(QObject* requester) override;
+    void TestConnection(QObject* requester, std::function<void(std::optional<bool>)> done) override;
     bool Init(const QString& productCode, const QString& language,
               const QString& siteAddress) override;
-    bool Refresh() override;
+    void Refresh(QObject* requester, std::function<void(bool)> done) override;
     bool SetVersion(const QString& version) override;
     std::optional<bool> UpdateAvailable() override;
     std::optional<QString> PackageUrl() override;
@@ -35,6 +39,9 @@ public:
     QUrl ManifestAddress() const;
 
 private:
+    // Sends the manifest request; what done is given says whether the manifest was taken.
+    platform::HttpCall* startRefresh(QObject* requester, std::function<void(bool)> done);
+    bool takeManifest(const platform::HttpResult& answer);
     bool isNewer() const;
     QString informationText() const;
 
@@ -47,5 +54,6 @@ private:
     std::optional<core::FourPartVersion> installed;
     std::optional<UpdateManifest> manifest;
     bool siteReached = false;
-    bool refreshing = false;
+    // The refresh whose answer is to be presented; one at a time.
+    QPointer<platform::HttpCall> informationCall;
 };

@@ -19,30 +19,26 @@ std::optional<QString> newVersion(UpdateInfoService* info) {
     return info ? info->NewVersion() : std::nullopt;
 }
 
-} // namespace
+// The end of the check: the outcome is recorded and the first pane emptied.
+void endCheck(RunState& run, UpdateStatusView& view) {
+    run.UpdateCheckDone = true;
+    view.setFirstPaneText(QString());
+}
 
-bool UpdateStatusTick(RunState& run, UpdateStatusView& view) {
-    // Refresh waits with events flowing; a tick arriving meanwhile must not start a second check
-    // nor count over the 21 the pane shows during the wait.
-    static bool checking = false;
-    if (checking)
-        return false;
-
-    ++run.UpdateTicks;
-    view.setFirstPaneText(QString::number(run.UpdateTicks));
-    if (run.UpdateTicks < UpdateCheckTick)
-        return true;
-
-    view.stopUpdateTimer();
-    if (run.UpdateCheckDone) {
-        view.setFirstPaneText(QString());
-        return false;
+// Without an update: the connection test tells a missing connection from an up-to-date launcher.
+void showConnection(RunState& run, UpdateStatusView& view, std::optional<bool> connected) {
+    if (connected.value_or(false)) {
+        run.UpdateMessage = QStringLiteral("No updates available");
+    } else {
+        run.UpdateMessage = QStringLiteral("No internet connection");
+        view.setUpdateWarningText(run.UpdateMessage);
     }
+    endCheck(run, view);
+}
 
-    checking = true;
+// Carries on once the refresh has answered.
+void showRefreshed(RunState& run, UpdateStatusView& view) {
     UpdateInfoService* info = run.UpdateInfo.get();
-    if (info)
-        info->Refresh();
     QString message = QStringLiteral("No updates available.");
     if (ask(info, &UpdateInfoService::UpdateAvailable)) {
         if (const auto version = newVersion(info))
@@ -53,15 +49,37 @@ bool UpdateStatusTick(RunState& run, UpdateStatusView& view) {
         view.showUpdateOnVersionPane(UpdateIconId, message);
         view.offerUpdateItem(message);
         run.UpdateMessage = message;
-    } else if (ask(info, &UpdateInfoService::TestConnection)) {
-        run.UpdateMessage = QStringLiteral("No updates available");
-    } else {
-        run.UpdateMessage = QStringLiteral("No internet connection");
-        view.setUpdateWarningText(run.UpdateMessage);
+        endCheck(run, view);
+        return;
     }
-    run.UpdateCheckDone = true;
-    checking = false;
-    view.setFirstPaneText(QString());
+    if (!info) {
+        showConnection(run, view, std::nullopt);
+        return;
+    }
+    info->TestConnection(view.requester(), [&run, &view](std::optional<bool> connected) {
+        showConnection(run, view, connected);
+    });
+}
+
+} // namespace
+
+bool UpdateStatusTick(RunState& run, UpdateStatusView& view) {
+    ++run.UpdateTicks;
+    view.setFirstPaneText(QString::number(run.UpdateTicks));
+    if (run.UpdateTicks < UpdateCheckTick)
+        return true;
+
+    // The pane keeps showing 21 until the answer is in; no later tick checks again.
+    view.stopUpdateTimer();
+    if (run.UpdateTicks > UpdateCheckTick || run.UpdateCheckDone) {
+        view.setFirstPaneText(QString());
+        return false;
+    }
+    if (!run.UpdateInfo) {
+        showRefreshed(run, view);
+        return false;
+    }
+    run.UpdateInfo->Refresh(view.requester(), [&run, &view](bool) { showRefreshed(run, view); });
     return false;
 }
 

@@ -2,12 +2,18 @@
 
 #include <QString>
 
+class QObject;
+
 // What the update-status check and the updater start need of the main window. The main window
 // implements it over its status bar, its HELP menu's update item and its update timer; a write
 // to a pane or item that was not built is skipped there.
 class UpdateStatusView {
 public:
     virtual ~UpdateStatusView() = default;
+
+    // What asks the network for the check and the updater start: it ends with the view and with
+    // the window, and its end aborts what it asked, so no answer reaches a view that is gone.
+    virtual QObject* requester() = 0;
 
     // The text of the status bar's first pane (index 0 of its pane list).
     virtual void setFirstPaneText(const QString& text) = 0;

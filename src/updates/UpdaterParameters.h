@@ -7,8 +7,6 @@
 // path, the package address and a language flag joined by "|". The updater start of the status
 // bar and the About window's update link both build it here.
 
-inline const QString UpdaterFileName = QStringLiteral("upd.exe");
-
 // An address the updater may be given: absolute http or https with a host, and nothing in it
 // that would split or end the parameter ("|", white space, control characters).
 bool IsAcceptablePackageAddress(const QString& address);

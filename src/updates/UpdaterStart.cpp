@@ -1,6 +1,6 @@
 #include "updates/UpdaterStart.h"
 
-#include "core/FileNames.h"
+#include "core/CollectionFiles.h"
 #include "core/ModulePUB.h"
 #include "core/RunState.h"
 #include "platform/Internet.h"
@@ -24,23 +24,52 @@ void tell(const platform::Services& services, const QString& text) {
                                 platform::Messages::Buttons::Ok, services.appTitle);
 }
 
-// The collection's files were named on a case-blind file system: "UPD.EXE" is the updater too.
+// "UPD.EXE" is the updater too: the collection was named on a case-blind file system.
 QString findUpdater(const QString& folder) {
-    const QString path = core::findFileNoCase(folder + QLatin1Char('/') + UpdaterFileName);
+    const QString path = CollectionFiles::Updater(folder);
     return ModulePUB::FileExists(path) ? path : QString();
+}
+
+// The hand-over's last steps, once the package address is settled.
+void startUpdaterWith(const platform::Services& services, const QString& path,
+                      const QString& address, const QString& flag,
+                      const std::function<void()>& closeLauncher) {
+    const QString updater = findUpdater(services.launcherFolder);
+    if (updater.isEmpty()) {
+        tell(services, QStringLiteral("File UPD.exe not found."));
+        return;
+    }
+    const auto parameters = UpdaterParameterString(path, address, flag);
+    if (!parameters) {
+        tell(services, QStringLiteral("No updates avaible."));
+        return;
+    }
+    // The launcher closes only once the updater runs, so a failed start leaves it usable.
+    if (!services.shell ||
+        !services.shell->startProgram(updater, {*parameters}, services.launcherFolder)) {
+        tell(services, QStringLiteral("File UPD.exe could not be started."));
+        return;
+    }
+    if (closeLauncher)
+        closeLauncher();
 }
 
 } // namespace
 
-bool UrlExists(const platform::Services& services, QString& address, int timeoutMs) {
-    const QString upper = address.toUpper();
+void UrlExists(const platform::Services& services, const QString& address, QObject* requester,
+               std::function<void(bool exists, const QString& tested)> done, int timeoutMs) {
+    QString tested = address;
+    const QString upper = tested.toUpper();
     if (!upper.startsWith(QLatin1String("HTTP:")) && !upper.startsWith(QLatin1String("HTTPS:")))
-        address = QStringLiteral("http://") + address;
-    const QUrl url(address, QUrl::StrictMode);
-    if (!services.internet || !platform::isWebAddress(url))
-        return false;
-    platform::HttpCall* call = services.internet->head(url, timeoutMs);
-    return call && platform::waitForCall(call).status == 200;
+        tested = QStringLiteral("http://") + tested;
+    const QUrl url(tested, QUrl::StrictMode);
+    platform::HttpCall* call = services.internet && platform::isWebAddress(url)
+                                   ? services.internet->head(url, timeoutMs)
+                                   : nullptr;
+    platform::whenFinished(call, {requester},
+                           [tested, done = std::move(done)](const platform::HttpResult& answer) {
+                               done(answer.status == 200, tested);
+                           });
 }
 
 void StartUpdater(const platform::Services& services, const RunState& run, UpdateStatusView& form) {
@@ -53,45 +82,32 @@ void StartUpdater(const platform::Services& services, const RunState& run, Updat
         tell(services, QStringLiteral("No updates avaible."));
         return;
     }
-    HandOverToUpdater(services, run.UpdateInfo.get(), [&form] { form.closeLauncher(); });
+    HandOverToUpdater(services, run.UpdateInfo.get(), form.requester(),
+                      [&form] { form.closeLauncher(); });
 }
 
-bool HandOverToUpdater(const platform::Services& services, UpdateInfoService* info,
-                       const std::function<void()>& closeLauncher) {
+void HandOverToUpdater(const platform::Services& services, UpdateInfoService* info,
+                       QObject* requester, std::function<void()> closeLauncher) {
     const QString path = ModulePUB::GetSetting(services, QStringLiteral("Path"));
     const QString flag = LanguageFlag(
         ModulePUB::GetSetting(services, QStringLiteral("language"), QStringLiteral("IT")));
 
-    QString address = info ? info->PackageUrl().value_or(QString()) : QString();
+    const QString address = info ? info->PackageUrl().value_or(QString()) : QString();
     if (!IsAcceptablePackageAddress(address)) {
         tell(services, QStringLiteral("No updates avaible."));
-        return false;
+        return;
     }
-    if (info && info->MinorUpgrade().value_or(false)) {
-        QString candidate = MirrorCandidate(address);
-        if (UrlExists(services, candidate) && IsAcceptablePackageAddress(candidate))
-            address = candidate;
+    if (!info || !info->MinorUpgrade().value_or(false)) {
+        startUpdaterWith(services, path, address, flag, closeLauncher);
+        return;
     }
-
-    const QString updater = findUpdater(services.launcherFolder);
-    if (updater.isEmpty()) {
-        tell(services, QStringLiteral("File UPD.exe not found."));
-        return false;
-    }
-    const auto parameters = UpdaterParameterString(path, address, flag);
-    if (!parameters) {
-        tell(services, QStringLiteral("No updates avaible."));
-        return false;
-    }
-    // The launcher closes only once the updater runs, so a failed start leaves it usable.
-    if (!services.shell ||
-        !services.shell->startProgram(updater, {*parameters}, services.launcherFolder)) {
-        tell(services, QStringLiteral("File UPD.exe could not be started."));
-        return false;
-    }
-    if (closeLauncher)
-        closeLauncher();
-    return true;
+    UrlExists(services, MirrorCandidate(address), requester,
+              [services, path, address, flag,
+               closeLauncher = std::move(closeLauncher)](bool exists, const QString& tested) {
+                  const bool mirrored = exists && IsAcceptablePackageAddress(tested);
+                  startUpdaterWith(services, path, mirrored ? tested : address, flag,
+                                   closeLauncher);
+              });
 }
 
 } // namespace Module_Update

@@ -1,19 +1,21 @@
 #include "LauncherSettings.h"
-#include "TestFiles.h"
 #include "about/FRM_ABOUT1.h"
 #include "kit/FlatEdit.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "localisation/Module_Language.h"
+#include "updates/UpdateInfoComponent.h"
 
 #include "FakeUpdateInfo.h"
 #include "LoopbackHttpServer.h"
+#include "TestFiles.h"
 #include "TestServices.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -309,6 +311,7 @@ private Q_SLOTS:
         info->packageUrl = server.url("/files/setup.exe").toString();
         auto form = makeForm();
         form->UpdateEsegui([this] { ++mainWindowCloses; });
+        QTRY_COMPARE(ts->shell.starts.size(), 1);
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(server.requests[0].method, QByteArray("HEAD"));
         QCOMPARE(server.requests[0].path, QByteArray("/files/upd/setup.zip"));
@@ -360,6 +363,119 @@ private Q_SLOTS:
         QVERIFY(ts->shell.starts.isEmpty());
         QVERIFY(ts->messages.shown.isEmpty());
         QCOMPARE(mainWindowCloses, 0);
+    }
+
+    void activationWhileOneWaitsShowsOneAnswer() {
+        info->holdAnswers = true;
+        info->available = true;
+        info->newVersion = QStringLiteral("2027.1.0.5");
+        auto form = makeForm();
+        activate(*form);
+        activate(*form);
+        QCOMPARE(info->calls, QStringList({"TestConnection", "TestConnection"}));
+        QCOMPARE(form->FlatEdit2->text(),
+                 QStringLiteral("Internet connection check in progress .... WAIT"));
+        QVERIFY(!form->OKButton->isEnabled());
+        info->answerHeld(); // only the later activation's answer is taken
+        QCOMPARE(info->calls.count("Refresh"), 1);
+        info->answerHeld();
+        QCOMPARE(form->FlatEdit2->text(), "Upgrade available: True" + CrLf +
+                                              "Version available: 2027.1.0.5" + CrLf +
+                                              "Upgrade type: Major" + CrLf);
+        QVERIFY(updatePanelShown(*form));
+        QVERIFY(form->OKButton->isEnabled());
+    }
+
+    // The About window is closed (and so deleted) while the update component waits for a server
+    // that keeps silent or answers only after that: nothing of the window is touched again.
+    void closedWhileTheComponentWaits_data() {
+        QTest::addColumn<bool>("duringRefresh");
+        QTest::addColumn<bool>("answersLate");
+        QTest::newRow("connection test, never answers") << false << false;
+        QTest::newRow("connection test, late answer") << false << true;
+        QTest::newRow("refresh, never answers") << true << false;
+        QTest::newRow("refresh, late answer") << true << true;
+    }
+    void closedWhileTheComponentWaits() {
+        QFETCH(bool, duringRefresh);
+        QFETCH(bool, answersLate);
+        LoopbackHttpServer server;
+        if (duringRefresh)
+            server.enqueue({404, {}, {}}); // the site answers: the connection works
+        LoopbackHttpServer::Answer stalled{
+            200, {}, "{\"version\": \"2027.1.0.5\", \"package\": \"https://h.example/s.exe\"}"};
+        stalled.noAnswer = !answersLate;
+        stalled.delayMs = answersLate ? 300 : 0;
+        server.defaultAnswer = stalled;
+        auto component = std::make_unique<UpdateInfoComponent>(ts->services);
+        QVERIFY(component->Init("26", "EN", server.url().toString()));
+        component->SetVersion("2026.12.0.1");
+        ts->run.UpdateInfo = std::move(component);
+
+        QPointer<FRM_ABOUT1> form = makeForm().release();
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        server.afterRequests(duringRefresh ? 2 : 1, [&form] {
+            if (form)
+                form->close();
+        });
+        form->show();
+        activate(*form);
+        QTRY_VERIFY(!form);
+        QTest::qWait(600);
+        QCOMPARE(server.requests.size(), duringRefresh ? 2 : 1);
+        QVERIFY(ts->messages.shown.isEmpty());
+    }
+
+    // The link closes (and so deletes) the About window and tests the mirror of a minor
+    // upgrade on behalf of the main window, its parent: the hand-over outlives the About window,
+    // and ends without a trace when the main window goes away before the server answers.
+    void linkOutlivesTheAboutWindowButNotTheMainWindow_data() {
+        QTest::addColumn<bool>("mainWindowGone");
+        QTest::addColumn<bool>("answersLate");
+        QTest::newRow("About window gone") << false << true;
+        QTest::newRow("main window gone, never answers") << true << false;
+        QTest::newRow("main window gone, late answer") << true << true;
+    }
+    void linkOutlivesTheAboutWindowButNotTheMainWindow() {
+        QFETCH(bool, mainWindowGone);
+        QFETCH(bool, answersLate);
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Answer answer{200, {}, {}};
+        answer.noAnswer = !answersLate;
+        answer.delayMs = answersLate ? 300 : 0;
+        server.enqueue(answer);
+        QVERIFY(TestFiles::WriteFile(ts->services.launcherFolder + "/upd.exe", "#!/bin/sh\n"));
+        info->available = true;
+        info->minor = true;
+        info->packageUrl = server.url("/files/setup.exe").toString();
+        auto* mainWindow = new QWidget;
+        QPointer<FRM_ABOUT1> form = new FRM_ABOUT1(
+            ts->services, ts->run, [this] { ++mainWindowCloses; }, mainWindow);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        activate(*form);
+        QVERIFY(updatePanelShown(*form));
+        bool asked = false;
+        server.afterRequests(1, [&] {
+            if (mainWindowGone)
+                delete mainWindow;
+            asked = true;
+        });
+        QTest::mouseClick(form->LblDisponibileUpdate, Qt::LeftButton);
+        QTRY_VERIFY(!form);
+        QTRY_VERIFY(asked);
+        if (mainWindowGone) {
+            QTest::qWait(600);
+            QVERIFY(ts->shell.starts.isEmpty());
+            QCOMPARE(mainWindowCloses, 0);
+        } else {
+            QTRY_COMPARE(ts->shell.starts.size(), 1);
+            QCOMPARE(ts->shell.starts[0].arguments,
+                     QStringList{"|" + server.url("/files/upd/setup.zip").toString() + "|1"});
+            QCOMPARE(mainWindowCloses, 1);
+            delete mainWindow;
+        }
+        QVERIFY(ts->messages.shown.isEmpty());
     }
 };
 

@@ -5,6 +5,8 @@
 #include "TestServices.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -46,10 +48,26 @@ struct Outcome {
     QString error;
 };
 
-Outcome query(ClassCheck& check, const QString& current, qint16 id = 26) {
+Outcome outcomeOf(const QList<QVariant>& checked) {
     Outcome o;
-    o.result = check.checkUpdates(id, current, o.available, o.version, o.url, o.error);
+    o.result = checked.value(0).toBool();
+    o.available = checked.value(1).toBool();
+    o.version = checked.value(2).toString();
+    o.url = checked.value(3).toString();
+    o.error = checked.value(4).toString();
     return o;
+}
+
+// Runs one query and waits for its outcome.
+Outcome query(ClassCheck& check, const QString& current, qint16 id = 26) {
+    QSignalSpy checked(&check, &ClassCheck::checked);
+    check.checkUpdates(id, current);
+    if (checked.isEmpty() && !checked.wait(20000)) {
+        Outcome none;
+        none.error = QStringLiteral("<no outcome>");
+        return none;
+    }
+    return outcomeOf(checked.first());
 }
 
 } // namespace
@@ -297,20 +315,42 @@ private Q_SLOTS:
         slow.delayMs = 300;
         server->enqueue(slow);
         ClassCheck check(ts->services);
-        Outcome nested;
-        bool nestedRan = false;
-        QTimer::singleShot(50, [&] {
-            nested = query(check, "2018.12.0.731");
-            nestedRan = true;
-        });
-        const Outcome first = query(check, "2018.12.0.731");
-        QVERIFY(nestedRan);
+        QSignalSpy checked(&check, &ClassCheck::checked);
+        check.checkUpdates(26, "2018.12.0.731");
+        QTimer::singleShot(50, &check, [&check] { check.checkUpdates(26, "2018.12.0.731"); });
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 2, 10000);
+        const Outcome nested = outcomeOf(checked[0]);
+        const Outcome first = outcomeOf(checked[1]);
         QVERIFY(!nested.result);
         QCOMPARE(nested.error, QStringLiteral("Error: 1 - A query is already running"));
         QVERIFY(first.result);
         QCOMPARE(first.url, QStringLiteral("https://h.example/f"));
         QCOMPARE(check.ERRORE(), QString());
         QCOMPARE(server->requests.size(), 1);
+    }
+
+    // The client is destroyed while its query waits: the query is abandoned and its answer,
+    // should one still come, reaches nobody.
+    void destroyedWhileTheQueryWaits_data() {
+        QTest::addColumn<bool>("answersLate");
+        QTest::newRow("never answers") << false;
+        QTest::newRow("answers after the end") << true;
+    }
+    void destroyedWhileTheQueryWaits() {
+        QFETCH(bool, answersLate);
+        LoopbackHttpServer::Answer answer{
+            200, {}, reply(program("26", "2019.0.0.0", "u", "https://h.example/f"))};
+        answer.noAnswer = !answersLate;
+        answer.delayMs = answersLate ? 300 : 0;
+        server->enqueue(answer);
+        int outcomes = 0;
+        QPointer<ClassCheck> check = new ClassCheck(ts->services);
+        server->afterRequests(1, [&check] { delete check; });
+        QObject::connect(check, &ClassCheck::checked, [&outcomes] { ++outcomes; });
+        check->checkUpdates(26, "2018.12.0.731");
+        QTRY_VERIFY(!check);
+        QTest::qWait(600);
+        QCOMPARE(outcomes, 0);
     }
 
     void namespaceWithALineBreakIsRefused() {

@@ -1,3 +1,4 @@
+#include "AwaitAnswer.h"
 #include "LoopbackHttpServer.h"
 #include "TestServices.h"
 #include "core/ModulePUB.h"
@@ -5,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -13,6 +15,15 @@ namespace {
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Downloads on behalf of a window of the test's own and waits for the answer.
+std::optional<bool> download(TestServices& t, const QString& address, const QString& target,
+                             int timeoutMs) {
+    QObject window;
+    return AwaitAnswer<bool>([&](std::function<void(bool)> done) {
+        ModulePUB::DownloadFile(t.services, address, target, &window, done, timeoutMs);
+    });
 }
 
 } // namespace
@@ -54,7 +65,7 @@ private Q_SLOTS:
             refused
                 ? QStringLiteral("http://127.0.0.1:%1/news").arg(LoopbackHttpServer::closedPort())
                 : server.url(QStringLiteral("/news/IT.txt")).toString();
-        QCOMPARE(ModulePUB::DownloadFile(t.services, address, target, 300), replaced);
+        QCOMPARE(download(t, address, target, 300), std::optional<bool>(replaced));
         QCOMPARE(contents(target), replaced ? QByteArray("fresh news") : QByteArray("old news"));
         QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("news.txt")});
@@ -68,8 +79,9 @@ private Q_SLOTS:
         server.enqueue(silent);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!ModulePUB::DownloadFile(t.services, server.url(QStringLiteral("/")).toString(),
-                                         t.folder.path() + QStringLiteral("/news.txt"), 300));
+        QCOMPARE(download(t, server.url(QStringLiteral("/")).toString(),
+                          t.folder.path() + QStringLiteral("/news.txt"), 300),
+                 std::optional<bool>(false));
         QVERIFY(clock.elapsed() >= 250);
         QVERIFY(clock.elapsed() < 3000);
         QVERIFY(!QFile::exists(t.folder.path() + QStringLiteral("/news.txt")));
@@ -86,8 +98,9 @@ private Q_SLOTS:
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer.start(20);
-        QVERIFY(ModulePUB::DownloadFile(t.services, server.url(QStringLiteral("/")).toString(),
-                                        t.folder.path() + QStringLiteral("/news.txt"), 5000));
+        QCOMPARE(download(t, server.url(QStringLiteral("/")).toString(),
+                          t.folder.path() + QStringLiteral("/news.txt"), 5000),
+                 std::optional<bool>(true));
         QVERIFY(ticks >= 5);
     }
 
@@ -100,10 +113,46 @@ private Q_SLOTS:
     void onlyWebAddressesAreFetched() {
         QFETCH(QString, address);
         TestServices t;
-        QVERIFY(!ModulePUB::DownloadFile(t.services, address,
-                                         t.folder.path() + QStringLiteral("/news.txt"), 300));
+        QCOMPARE(download(t, address, t.folder.path() + QStringLiteral("/news.txt"), 300),
+                 std::optional<bool>(false));
         QVERIFY(t.internet.requested.isEmpty());
         QVERIFY(!QFile::exists(t.folder.path() + QStringLiteral("/news.txt")));
+    }
+
+    // The window that asked goes away while the server keeps silent, or before its late answer:
+    // the download is abandoned, nobody is told, and the file stays as it was.
+    void windowClosedDuringTheDownload_data() {
+        QTest::addColumn<bool>("answersLate");
+        QTest::newRow("never answers") << false;
+        QTest::newRow("answers after the close") << true;
+    }
+    void windowClosedDuringTheDownload() {
+        QFETCH(bool, answersLate);
+        TestServices t;
+        const QString target = t.folder.path() + QStringLiteral("/news.txt");
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old news");
+        }
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Answer answer;
+        answer.body = "fresh news";
+        answer.noAnswer = !answersLate;
+        answer.delayMs = answersLate ? 300 : 0;
+        server.enqueue(answer);
+        int answers = 0;
+        QPointer<QObject> window = new QObject;
+        server.afterRequests(1, [&window] { delete window; });
+        ModulePUB::DownloadFile(
+            t.services, server.url(QStringLiteral("/news/IT.txt")).toString(), target, window,
+            [&answers](bool) { ++answers; }, 5000);
+        QTRY_VERIFY(!window);
+        QTest::qWait(600);
+        QCOMPARE(answers, 0);
+        QCOMPARE(contents(target), QByteArray("old news"));
+        QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("news.txt")});
     }
 };
 

@@ -22,6 +22,21 @@ private Q_SLOTS:
         QCOMPARE(core::TwipsToPixels(twips), pixels);
     }
 
+    void toPixelsAtAResolution_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<qreal>("dotsPerInch");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("96 dpi as the forms") << 5650 << qreal(96) << 377;
+        QTest::newRow("120 dpi") << 24210 << qreal(120) << 2018;
+        QTest::newRow("144 dpi") << 13020 << qreal(144) << 1302;
+    }
+    void toPixelsAtAResolution() {
+        QFETCH(int, twips);
+        QFETCH(qreal, dotsPerInch);
+        QFETCH(int, pixels);
+        QCOMPARE(core::TwipsToPixels(twips, dotsPerInch), pixels);
+    }
+
     void rectangleToPixels() {
         QCOMPARE(core::TwipsToPixels(QRect(150, 5650, 6615, 240)), QRect(10, 377, 441, 16));
     }

@@ -1,3 +1,4 @@
+#include "AwaitAnswer.h"
 #include "DamagedFiles.h"
 #include "LoopbackHttpServer.h"
 #include "TestFiles.h"
@@ -62,9 +63,15 @@ LoopbackHttpServer::Answer faultyAnswer(Fault fault) {
 bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& server) {
     const QString site = server.url().toString();
     switch (request) {
-    case Request::News:
-        return ModulePUB::DownloadFile(t.services, site + QStringLiteral("/news/IT.txt"),
-                                       t.folder.path() + QStringLiteral("/news.txt"), TimeoutMs);
+    case Request::News: {
+        QObject window;
+        return AwaitAnswer<bool>([&](std::function<void(bool)> done) {
+                   ModulePUB::DownloadFile(t.services, site + QStringLiteral("/news/IT.txt"),
+                                           t.folder.path() + QStringLiteral("/news.txt"), &window,
+                                           done, TimeoutMs);
+               })
+            .value_or(true);
+    }
     case Request::NewsBox: {
         // The news address comes from the string table; the box downloads in the background.
         t.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
@@ -84,37 +91,91 @@ bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& ser
         news.ScaricaNews();
         if (done.isEmpty() && !done.wait(TimeoutMs + SlackMs))
             return true;
-        return box.text() != NewsText::JoinLines(OldNews) ||
-               !box.toolTip().contains(NewsBox::FetchFailedText);
+        return box.text() != NewsText::JoinLines(OldNews);
     }
     case Request::Manifest: {
         UpdateInfoComponent component(t.services, {TimeoutMs, TimeoutMs});
         if (!component.Init(QStringLiteral("26"), QStringLiteral("IT"), site))
             return true; // counted as a success so that the test fails
-        return component.Refresh();
+        QObject window;
+        return AwaitAnswer<bool>(
+                   [&](std::function<void(bool)> done) { component.Refresh(&window, done); })
+            .value_or(true);
     }
     case Request::ConnectionTest: {
         UpdateInfoComponent component(t.services, {TimeoutMs, TimeoutMs});
         if (!component.Init(QStringLiteral("26"), QStringLiteral("IT"), site))
             return true;
-        return component.TestConnection().value_or(false);
+        QObject window;
+        return AwaitAnswer<std::optional<bool>>([&](std::function<void(std::optional<bool>)> done) {
+                   component.TestConnection(&window, done);
+               })
+            .value_or(true)
+            .value_or(false);
     }
     case Request::PackageHead: {
-        QString address = site + QStringLiteral("/files/Benchlight_setup.exe");
-        return Module_Update::UrlExists(t.services, address, TimeoutMs);
+        QObject window;
+        return AwaitAnswer<bool>([&](std::function<void(bool)> done) {
+                   Module_Update::UrlExists(
+                       t.services, site + QStringLiteral("/files/Benchlight_setup.exe"), &window,
+                       [done](bool exists, const QString&) { done(exists); }, TimeoutMs);
+               })
+            .value_or(true);
     }
     case Request::ProgramData: {
         t.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
                          ClassCheck::ServiceAddressKey, site + QStringLiteral("/Service.asmx"));
         ClassCheck check(t.services, TimeoutMs);
-        bool available = false;
-        QString version, url, error;
-        const bool result =
-            check.checkUpdates(26, QStringLiteral("2026.12.0.1"), available, version, url, error);
-        return result || available || error.isEmpty();
+        QSignalSpy checked(&check, &ClassCheck::checked);
+        check.checkUpdates(26, QStringLiteral("2026.12.0.1"));
+        if (!checked.wait(TimeoutMs + SlackMs))
+            return true;
+        const QList<QVariant> outcome = checked.first();
+        return outcome[0].toBool() || outcome[1].toBool() || outcome[4].toString().isEmpty();
     }
     }
     return true;
+}
+
+// Starts the request on behalf of asker (for the program-data query, asker's child client asks);
+// answered runs when its answer reaches the asker.
+void startRequest(Request request, TestServices& t, const LoopbackHttpServer& server,
+                  QObject* asker, std::function<void()> answered) {
+    const QString site = server.url().toString();
+    switch (request) {
+    case Request::News:
+        ModulePUB::DownloadFile(
+            t.services, site + QStringLiteral("/news/IT.txt"),
+            t.folder.path() + QStringLiteral("/news.txt"), asker, [answered](bool) { answered(); },
+            TimeoutMs);
+        return;
+    case Request::Manifest:
+    case Request::ConnectionTest: {
+        auto* component = new UpdateInfoComponent(t.services, {TimeoutMs, TimeoutMs});
+        component->setParent(asker);
+        component->Init(QStringLiteral("26"), QStringLiteral("IT"), site);
+        if (request == Request::Manifest)
+            component->Refresh(asker, [answered](bool) { answered(); });
+        else
+            component->TestConnection(asker, [answered](std::optional<bool>) { answered(); });
+        return;
+    }
+    case Request::PackageHead:
+        Module_Update::UrlExists(
+            t.services, site + QStringLiteral("/files/Benchlight_setup.exe"), asker,
+            [answered](bool, const QString&) { answered(); }, TimeoutMs);
+        return;
+    case Request::ProgramData: {
+        t.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
+                         ClassCheck::ServiceAddressKey, site + QStringLiteral("/Service.asmx"));
+        auto* check = new ClassCheck(t.services, TimeoutMs, asker);
+        QObject::connect(check, &ClassCheck::checked, [answered] { answered(); });
+        check->checkUpdates(26, QStringLiteral("2026.12.0.1"));
+        return;
+    }
+    case Request::NewsBox:
+        return;
+    }
 }
 
 } // namespace
@@ -187,6 +248,36 @@ private Q_SLOTS:
         // No request left the loopback server's own addresses.
         for (const QUrl& asked : t.internet.requested)
             QCOMPARE(asked.host(), QStringLiteral("127.0.0.1"));
+    }
+
+    // What asked goes away while the server keeps silent: the request is abandoned, its end
+    // reaches nobody, and nothing stored earlier changes.
+    void askerGoneWhileWaiting_data() {
+        QTest::addColumn<Request>("request");
+        QTest::newRow("news download") << Request::News;
+        QTest::newRow("manifest") << Request::Manifest;
+        QTest::newRow("connection test") << Request::ConnectionTest;
+        QTest::newRow("package HEAD") << Request::PackageHead;
+        QTest::newRow("program-data SOAP") << Request::ProgramData;
+    }
+    void askerGoneWhileWaiting() {
+        QFETCH(Request, request);
+        TestServices t;
+        const QString news = t.folder.path() + QStringLiteral("/news.txt");
+        QVERIFY(TestFiles::WriteFile(news, OldNews.toUtf8()));
+        LoopbackHttpServer server;
+        server.defaultAnswer = faultyAnswer(Fault::Silent);
+        int answers = 0;
+        auto* asker = new QObject;
+        startRequest(request, t, server, asker, [&answers] { ++answers; });
+        QTRY_COMPARE(server.requests.size(), 1);
+        delete asker;
+        QTest::qWait(TimeoutMs + 200);
+        QCOMPARE(answers, 0);
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(DamagedFiles::contents(news), OldNews.toUtf8());
+        QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("news.txt")});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "kit/CommandBars.h"
 #include "kit/ImageManager.h"
+#include "kit/Pictures.h"
 #include "kit/RibbonBar.h"
 #include "kit/StatusBar.h"
 #include "kit/TrayIcon.h"
@@ -191,6 +192,43 @@ private Q_SLOTS:
         QVERIFY(images.loadIcon(1400, path));
         for (int size : {ImageManager::Small, ImageManager::Large, ImageManager::Huge})
             QCOMPARE(images.pixmap(1400, size).size(), QSize(size, size));
+
+        const QString broken = dir.filePath(QStringLiteral("broken.svg"));
+        QFile brokenFile(broken);
+        QVERIFY(brokenFile.open(QIODevice::WriteOnly));
+        brokenFile.write("<svg xmlns='http://www.w3.org/2000/svg'><rect");
+        brokenFile.close();
+        QVERIFY(!images.loadIcon(1401, broken));
+        QVERIFY(!images.contains(1401));
+    }
+
+    // The icons are drawn from one parse of each picture, exactly as the picture draws itself,
+    // and each size is drawn once.
+    void iconsDrawThePictureOnceForEverySize_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("small") << int(ImageManager::Small);
+        QTest::newRow("large") << int(ImageManager::Large);
+        QTest::newRow("huge") << int(ImageManager::Huge);
+    }
+    void iconsDrawThePictureOnceForEverySize() {
+        QFETCH(int, size);
+        ImageManager images;
+        const QString path = kit::PicturePath(QStringLiteral("1405.svg"));
+        QVERIFY(images.loadIcon(1405, path));
+        QVERIFY(images.loadIcon(4011, path));
+        const QPixmap drawn = images.pixmap(1405, size);
+        QCOMPARE(drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 kit::PicturePixmap(QStringLiteral("1405.svg"), QSize(size, size))
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(images.pixmap(1405, size).cacheKey(), drawn.cacheKey());
+        QCOMPARE(images.pixmap(4011, size).cacheKey(), drawn.cacheKey());
+        const QImage disabled = images.icon(1405)
+                                    .pixmap(size, QIcon::Disabled)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(disabled.size(), QSize(size, size));
+        QVERIFY(disabled != drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 };
 

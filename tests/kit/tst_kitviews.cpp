@@ -127,6 +127,28 @@ private Q_SLOTS:
         QCOMPARE(box->parentWidget(), view.paneWidget(1));
     }
 
+    // Views built before their window shows are laid out and drawn with their content from the
+    // first frame, not first empty and then again once their pending rebuild has run.
+    void aWindowShowsItsRibbonAndPanesFromTheFirstFrame() {
+        CommandBars bars;
+        StatusBar* status = bars.statusBar();
+        status->setVisible(true);
+        QWidget window;
+        auto* ribbonView = new RibbonView(&bars, &window);
+        auto* statusView = new StatusBarView(status, nullptr, &window);
+        RibbonBar* ribbon = bars.addRibbonBar(QStringLiteral("R"));
+        ribbon->insertTab(1, QStringLiteral("Home"))
+            ->addGroup("G", 1)
+            ->add(ControlType::Button, 1400, QStringLiteral("Tool"));
+        status->addPane(4011)->setText(QStringLiteral("EN"));
+        QVERIFY(!ribbonView->buttonFor(1400));
+        QVERIFY(!statusView->paneWidget(4011));
+
+        window.show();
+        QVERIFY(ribbonView->buttonFor(1400));
+        QVERIFY(statusView->paneWidget(4011));
+    }
+
     void clientAreaReportsItsRectangle() {
         CommandBars bars;
         ClientArea area(&bars);

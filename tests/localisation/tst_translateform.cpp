@@ -536,13 +536,16 @@ private Q_SLOTS:
         }
     }
 
-    void pendingEventsRunOnce() {
+    // A queued event (a timer tick, a click) waits for the main loop instead of running inside
+    // the translation.
+    void pendingEventsWaitForTheMainLoop() {
         QWidget form;
         bool ran = false;
         QMetaObject::invokeMethod(
             this, [&ran] { ran = true; }, Qt::QueuedConnection);
         TranslateForm(&form, ts.run, false);
-        QVERIFY(ran);
+        QVERIFY(!ran);
+        QTRY_VERIFY(ran);
     }
 
     void nullWindowIsIgnored() {

@@ -164,17 +164,34 @@ private Q_SLOTS:
         QCOMPARE(f.test.shell.opened, opened);
     }
 
+    void webItemsNameTheAddressWhenNoBrowserStarts() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), Table);
+        f.test.shell.openResult = false;
+        MDIForm1& window = f.load();
+        window.commandBars()->findControl(40011)->execute();
+        window.commandBars()->findControl(4002)->execute();
+        QCOMPARE(f.test.messages.texts(),
+                 (QStringList{QStringLiteral("Cannot open: https://www.karnelo.example"),
+                              QStringLiteral("Cannot open: https://www.karnelo.example/Tendro")}));
+    }
+
     void helpItemOpensTheChosenHelpFile() {
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
         window.commandBars()->findControl(4008)->execute();
         QVERIFY(f.test.helpViewer.openedFiles.isEmpty());
-        QVERIFY(f.test.messages.shown.isEmpty());
+        QCOMPARE(f.test.messages.texts(),
+                 QStringList{QStringLiteral("The help file ") + f.folder() +
+                             QStringLiteral("/Help/Benchlight_EN.chm cannot be shown: it does "
+                                            "not exist.")});
+        f.test.messages.shown.clear();
 
         f.test.run.HelpFile = f.folder() + QStringLiteral("/Help/Benchlight_EN.chm");
         window.commandBars()->findControl(4008)->execute();
         QCOMPARE(f.test.helpViewer.openedFiles, QStringList{f.test.run.HelpFile});
+        QVERIFY(f.test.messages.shown.isEmpty());
     }
 
     void standardsHelpFileBelowTheLauncher() {
@@ -186,17 +203,39 @@ private Q_SLOTS:
                  QStringList{f.folder() + QStringLiteral("/Norme/Trevalda.chm")});
     }
 
-    void updateItemAsksForTheUpdateInformation() {
+    // The collection was named on a case-blind file system.
+    void filesFoundWithoutRegardToCase() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), Table);
+        f.touch(QStringLiteral("QTV/QTV.EXE"));
+        f.touch(QStringLiteral("norme/TREVALDA.CHM"));
+        MDIForm1& window = f.load();
+
+        window.commandBars()->findControl(1412)->execute();
+        ExecuteId(window, 4009);
+
+        QCOMPARE(f.test.shell.starts.size(), 1);
+        QCOMPARE(f.test.shell.starts[0].program, f.folder() + QStringLiteral("/QTV/QTV.EXE"));
+        QCOMPARE(f.test.shell.starts[0].workingFolder, f.folder() + QStringLiteral("/QTV"));
+        QCOMPARE(f.test.helpViewer.openedFiles,
+                 QStringList{f.folder() + QStringLiteral("/norme/TREVALDA.CHM")});
+        QVERIFY(f.test.messages.shown.isEmpty());
+    }
+
+    void updateItemGoesToTheHelpCommandDispatcher() {
         MainWindowFixture f;
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
+        QStringList commands;
         int shown = 0;
         MDIForm1::UpdateHooks hooks;
+        hooks.onHelpCommand = [&](QString& command) { commands.append(command); };
         hooks.onShowUpdateInformation = [&] { ++shown; };
         window.setUpdateHooks(hooks);
         window.statusPanes().updateItem()->setEnabled(true);
         window.statusPanes().updateItem()->execute();
-        QCOMPARE(shown, 1);
+        QCOMPARE(commands, QStringList{QStringLiteral("INFO")});
+        QCOMPARE(shown, 0);
     }
 
     void trayBalloonItem() {

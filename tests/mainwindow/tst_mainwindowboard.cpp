@@ -11,6 +11,7 @@
 #include "mainwindow/TileBoard.h"
 
 #include <QEnterEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -220,6 +221,30 @@ private Q_SLOTS:
         QCOMPARE(window.sidePanel()->FlatEditNews->appearance(), 0);
         window.SelezionaLingua();
         QCOMPARE(window.sidePanel()->FlatEditNews->appearance(), 12);
+    }
+
+    void applicationIconFoundWithoutRegardToCase() {
+        MainWindowFixture f;
+        const QString root = f.test.folder.path();
+        f.test.services.launcherFolder = root + QStringLiteral("/Benchlight");
+        QDir().mkpath(f.folder() + QStringLiteral("/Language"));
+        f.setSetting(QStringLiteral("Path"), f.folder() + QStringLiteral("/Benchlight.exe"));
+        f.writeTable(QStringLiteral("IT"), {});
+        const QString styles = root + QStringLiteral("/Styles18/");
+        QDir().mkpath(styles);
+        QVERIFY(QFile::copy(QStringLiteral(BENCHLIGHT_SOURCE_DIR "/data/styles/Office2013.dll"),
+                            styles + QStringLiteral("Office2013.dll")));
+        QFile style(styles + QStringLiteral("Style.txt"));
+        QVERIFY(style.open(QIODevice::WriteOnly));
+        style.write("ID_OPTIONS_STYLEOFFICE2013\r\n");
+        style.close();
+        QImage icon(24, 24, QImage::Format_ARGB32);
+        icon.fill(Qt::darkGreen);
+        QVERIFY(icon.save(f.folder() + QStringLiteral("/BENCHLIGHT.ICO"), "PNG"));
+
+        MDIForm1& window = f.load();
+
+        QVERIFY(!window.commandBars()->applicationIcon().isNull());
     }
 
     // The whole window in the demo collection's look, for the eye.

@@ -34,12 +34,13 @@ class TestNewsBox : public QObject {
 
     // The string table names the news address on the loopback server (or on a closed port).
     void loadTable(const QByteArray& extra = {}, bool refused = false) {
-        const QByteArray base =
-            refused ? QByteArray("http://127.0.0.1:") +
-                          QByteArray::number(LoopbackHttpServer::closedPort()) + "/news/bl_"
-                    : server->url(QStringLiteral("/news/bl_")).toString().toLatin1();
-        QVERIFY(LoadTestTable(*ts, "1433;0;0;" + base + "\r\n" + extra));
+        addressBase = refused ? QStringLiteral("http://127.0.0.1:") +
+                                    QString::number(LoopbackHttpServer::closedPort()) +
+                                    QStringLiteral("/news/bl_")
+                              : server->url(QStringLiteral("/news/bl_")).toString();
+        QVERIFY(LoadTestTable(*ts, "1433;0;0;" + addressBase.toLatin1() + "\r\n" + extra));
     }
+    QString addressBase;
 
     // Clicks the news box and waits, as the window would, until the box shows the outcome.
     void fetch() {
@@ -140,18 +141,27 @@ private Q_SLOTS:
 
         QCOMPARE(Contents(newsPath()), QByteArray("vecchie notizie\r\nseconda riga"));
         QCOMPARE(box->text(), QStringLiteral("vecchie notizie\r\nseconda riga\r\n"));
-        QVERIFY(box->toolTip().contains(NewsBox::FetchFailedText));
+        QCOMPARE(box->toolTip(), kit::PlainToolTip(addressBase + QStringLiteral("IT.txt")));
         QVERIFY(!news->isDownloading());
     }
 
-    void failureWithoutEarlierNews() {
+    // With no news file the box keeps its text, and its tooltip until a file is read.
+    void failureWithoutAnyNewsFile() {
         loadTable();
         LoopbackHttpServer::Answer answer;
         answer.status = 404;
         server->enqueue(answer);
         fetch();
         QVERIFY(!QFile::exists(newsPath()));
-        QCOMPARE(box->text(), NewsBox::FetchFailedText);
+        QCOMPARE(box->text(), QStringLiteral("Cosa di nuovo"));
+        QCOMPARE(box->toolTip(), QString());
+
+        box->setText(QStringLiteral("earlier news"));
+        box->setToolTip(QStringLiteral("earlier address"));
+        server->enqueue(answer);
+        fetch();
+        QCOMPARE(box->text(), QStringLiteral("earlier news"));
+        QCOMPARE(box->toolTip(), QStringLiteral("earlier address"));
     }
 
     void tooLargeIsRefused() {
@@ -210,14 +220,14 @@ private Q_SLOTS:
         fetch();
         QVERIFY(ts->internet.requested.isEmpty());
         QCOMPARE(box->text(), QStringLiteral("vecchie\r\n"));
-        QCOMPARE(box->toolTip(), kit::PlainToolTip(NewsBox::FetchFailedText));
+        QCOMPARE(box->toolTip(), QString());
     }
 
     void addressThatIsNoWebAddressFetchesNothing() {
         QVERIFY(LoadTestTable(*ts, "1433;0;0;file:///etc/\r\n"));
         fetch();
         QVERIFY(ts->internet.requested.isEmpty());
-        QCOMPARE(box->text(), NewsBox::FetchFailedText);
+        QCOMPARE(box->text(), QStringLiteral("Cosa di nuovo"));
     }
 };
 

@@ -319,6 +319,17 @@ private Q_SLOTS:
                  QList<QUrl>{QUrl(QStringLiteral("https://www.benchlight.example"))});
     }
 
+    void linksNameTheAddressWhenNoBrowserStarts() {
+        connect(board->Labelsito, &SiteLink::clicked, panel, &SidePanel::Labelsito_Click);
+        panel->SetTexts(QStringLiteral("https://tendro.example/"));
+        ts->shell.openResult = false;
+        QTest::mouseClick(panel->LabelTendro, Qt::LeftButton);
+        QTest::mouseClick(board->Labelsito, Qt::LeftButton);
+        QCOMPARE(ts->messages.texts(),
+                 (QStringList{QStringLiteral("Cannot open: https://tendro.example/"),
+                              QStringLiteral("Cannot open: https://www.benchlight.example")}));
+    }
+
     void sidePanelTexts() {
         panel->SetTexts(QStringLiteral("https://www.karnelo.example/Tendro/"));
         QCOMPARE(panel->LabelSideTitle->text(), ts->services.appTitle);

@@ -14,8 +14,13 @@ add_custom_command(OUTPUT ${help_fixture}
     DEPENDS ${help_fixture_sources} ${CMAKE_SOURCE_DIR}/data/help/CompileHelp.cmake
     COMMENT "Compiling the help viewer's test file"
     VERBATIM)
-add_custom_target(platform_help_fixture DEPENDS ${help_fixture})
+# A larger one of generated pages, whose directory spans several listing chunks.
+include(${CMAKE_SOURCE_DIR}/tests/support/GeneratedHelp.cmake)
+set(help_chapters ${CMAKE_CURRENT_BINARY_DIR}/help-fixture/Chapters.chm)
+benchlight_generated_help(${help_chapters} 300 "Chapters Help")
+add_custom_target(platform_help_fixture DEPENDS ${help_fixture} ${help_chapters})
 add_dependencies(platform_tst_chmhelpviewer platform_help_fixture benchlight_help)
 target_compile_definitions(platform_tst_chmhelpviewer PRIVATE
     HELP_FIXTURE="${help_fixture}"
+    HELP_CHAPTERS="${help_chapters}"
     DEMO_HELP_FOLDER="${BENCHLIGHT_DEMO_DIR}/Help")

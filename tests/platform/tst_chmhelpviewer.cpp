@@ -8,10 +8,14 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <QtEndian>
 
@@ -20,6 +24,8 @@ using namespace platform;
 namespace {
 
 const QString Fixture = QStringLiteral(HELP_FIXTURE);
+// 300 generated pages in 30 chapters of ten; chmcmd writes its directory in several listing chunks.
+const QString Chapters = QStringLiteral(HELP_CHAPTERS);
 
 QByteArray fixtureBytes() {
     QFile file(Fixture);
@@ -116,6 +122,78 @@ private Q_SLOTS:
         QCOMPARE(viewer.windows().size(), 1);
         QCOMPARE(window->currentTopic(), QStringLiteral("/links.html"));
         QVERIFY(messages.shown.isEmpty());
+    }
+
+    void aDirectoryOfSeveralChunksOpensWhole() {
+        QFile raw(Chapters);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(raw.readAll().count("PMGL") >= 3);
+
+        FakeMessages messages;
+        ChmHelpViewer viewer(&messages, nullptr);
+        QVERIFY(viewer.openHelpFile(Chapters));
+        HelpWindow* window = viewer.windows()[0];
+        QCOMPARE(window->windowTitle(), QStringLiteral("Chapters Help"));
+        QCOMPARE(window->currentTopic(), QStringLiteral("/topics/page1.html"));
+        QVERIFY(window->browser()->toPlainText().startsWith(QStringLiteral("Topic 1\n")));
+
+        const QTreeWidget* tree = window->contentsTree();
+        QCOMPARE(tree->topLevelItemCount(), 30);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Chapter 1"));
+        const QTreeWidgetItem* last = tree->topLevelItem(29);
+        QCOMPARE(last->text(0), QStringLiteral("Chapter 30"));
+        QCOMPARE(last->childCount(), 9);
+        QCOMPARE(last->child(0)->text(0), QStringLiteral("Topic 292"));
+        QCOMPARE(last->child(8)->text(0), QStringLiteral("Topic 300"));
+        QCOMPARE(last->child(8)->childCount(), 1);
+        QCOMPARE(last->child(8)->child(0)->text(0), QStringLiteral("Details"));
+
+        QCOMPARE(window->indexList()->count(), 600);
+        QCOMPARE(window->indexList()->item(0)->text(), QStringLiteral("keyword 1"));
+        QCOMPARE(window->indexList()->item(599)->text(), QStringLiteral("keyword 300, details"));
+
+        // Every page can be reached.
+        for (int page = 1; page <= 300; ++page) {
+            const QString topic = QStringLiteral("/topics/page%1.html").arg(page);
+            QCOMPARE(window->file().resolveTopic(topic.mid(1)), topic);
+        }
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // The pages link "../help.css" without a type; it makes the first heading green.
+    void anUntypedStyleSheetLinkIsApplied() {
+        ChmHelpViewer viewer(nullptr, nullptr);
+        QVERIFY(viewer.displayTopic(0, Chapters, QStringLiteral("topics/page7.html")));
+        const QTextDocument* page = viewer.windows()[0]->browser()->document();
+        QCOMPARE(page->begin().text(), QStringLiteral("Topic 7"));
+        QTextCursor heading(page->begin());
+        heading.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(heading.charFormat().foreground().color(), QColor(QStringLiteral("#008000")));
+    }
+
+    // "Details" in the contents and "keyword 300, details" in the index lead to
+    // "page300.html#details", below the first screen of a small window.
+    void contentsAndIndexEntriesLandOnTheirAnchor() {
+        ChmHelpViewer viewer(nullptr, nullptr);
+        QVERIFY(viewer.openHelpFile(Chapters));
+        HelpWindow* window = viewer.windows()[0];
+        window->resize(320, 140);
+        HelpBrowser* browser = window->browser();
+
+        QTreeWidgetItem* details = window->contentsTree()->topLevelItem(29)->child(8)->child(0);
+        Q_EMIT window->contentsTree()->itemClicked(details, 0);
+        QCOMPARE(browser->currentTopic(), QStringLiteral("/topics/page300.html"));
+        QCOMPARE(browser->source().fragment(), QStringLiteral("details"));
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
+
+        browser->showTopic(QStringLiteral("/topics/page1.html"));
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
+        QLineEdit* filter = window->indexFilter();
+        QTest::keyClicks(filter, QStringLiteral("keyword 300, d"));
+        QTest::keyClick(filter, Qt::Key_Return);
+        QCOMPARE(browser->currentTopic(), QStringLiteral("/topics/page300.html"));
+        QCOMPARE(browser->source().fragment(), QStringLiteral("details"));
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
     }
 
     void linksStayInsideOrGoToTheBrowser() {
@@ -259,6 +337,22 @@ private Q_SLOTS:
         QByteArray noResets = good;
         qToLittleEndian<quint32>(0, noResets.data() + control + 16);
         QTest::newRow("windows per reset") << noResets << "its compression parameters are damaged";
+
+        // The chain of listing chunks of a larger file: chunk 0 leads to 1, 1 to 2 and 2 to 3.
+        QFile chaptersFile(Chapters);
+        QVERIFY(chaptersFile.open(QIODevice::ReadOnly));
+        const QByteArray chapters = chaptersFile.readAll();
+        const quint64 chunks = qFromLittleEndian<quint64>(chapters.constData() + 72) + 0x54;
+        const auto next = [&](int chunk) { return qsizetype(chunks + chunk * 4096 + 16); };
+        QCOMPARE(qFromLittleEndian<qint32>(chapters.constData() + next(1)), 2);
+        QByteArray chainCut = chapters;
+        qToLittleEndian<qint32>(-1, chainCut.data() + next(1));
+        QTest::newRow("chain that leaves chunks out")
+            << chainCut << "its directory chain is damaged";
+        QByteArray chainJoined = chapters;
+        qToLittleEndian<qint32>(2, chainJoined.data() + next(0));
+        QTest::newRow("two chunks leading to one")
+            << chainJoined << "its directory chain is damaged";
 
         QByteArray random(4096, Qt::Uninitialized);
         QRandomGenerator generator(7);

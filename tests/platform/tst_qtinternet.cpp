@@ -1,3 +1,4 @@
+#include "AwaitAnswer.h"
 #include "LoopbackHttpServer.h"
 #include "TestFiles.h"
 #include "platform/QtInternet.h"
@@ -5,19 +6,27 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 using platform::HttpResult;
 using platform::QtInternet;
-using platform::waitForCall;
 
 namespace {
 
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Waits, handling events, until the call has ended.
+HttpResult waitForCall(platform::HttpCall* call) {
+    return AwaitAnswer<HttpResult>([call](std::function<void(HttpResult)> done) {
+               platform::whenFinished(call, {}, [done](const HttpResult& r) { done(r); });
+           })
+        .value_or(HttpResult());
 }
 
 LoopbackHttpServer::Answer answer(int status, const QByteArray& body) {
@@ -272,9 +281,76 @@ private Q_SLOTS:
     }
 
     void waitingForNothingGivesAFailure() {
-        const HttpResult r = waitForCall(nullptr);
-        QCOMPARE(r.status, 0);
-        QVERIFY(!r.error.isEmpty());
+        QObject owner;
+        std::optional<HttpResult> r;
+        platform::whenFinished(nullptr, {&owner}, [&r](const HttpResult& result) { r = result; });
+        QVERIFY(!r); // never from inside the call
+        QTRY_VERIFY(r);
+        QCOMPARE(r->status, 0);
+        QVERIFY(!r->error.isEmpty());
+    }
+
+    void theAnswerComesOnceFromTheEventLoop() {
+        LoopbackHttpServer server;
+        server.enqueue(answer(200, "news"));
+        QObject owner;
+        QList<int> statuses;
+        platform::whenFinished(internet.get(server.url("/"), 5000), {&owner, nullptr},
+                               [&statuses](const HttpResult& r) { statuses.append(r.status); });
+        QVERIFY(statuses.isEmpty());
+        QTRY_COMPARE(statuses, QList<int>{200});
+        QTest::qWait(50);
+        QCOMPARE(statuses, QList<int>{200});
+    }
+
+    // Either of two owners going away while the server keeps silent, or before its late answer,
+    // aborts the call, and its end reaches nobody.
+    void anOwnerGoneAbortsTheCall_data() {
+        QTest::addColumn<int>("gone");
+        QTest::addColumn<bool>("answersLate");
+        QTest::newRow("first owner, never answers") << 0 << false;
+        QTest::newRow("second owner, never answers") << 1 << false;
+        QTest::newRow("first owner, late answer") << 0 << true;
+        QTest::newRow("second owner, late answer") << 1 << true;
+    }
+    void anOwnerGoneAbortsTheCall() {
+        QFETCH(int, gone);
+        QFETCH(bool, answersLate);
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Answer a = answer(200, "late");
+        a.noAnswer = !answersLate;
+        a.delayMs = answersLate ? 300 : 0;
+        server.enqueue(a);
+        auto* first = new QObject;
+        auto* second = new QObject;
+        int answers = 0;
+        bool aborted = false;
+        QPointer<platform::HttpCall> call = internet.get(server.url("/"), 10000);
+        platform::whenFinished(call, {first, second}, [&answers](const HttpResult&) { ++answers; });
+        server.afterRequests(1, [&] {
+            delete (gone == 0 ? first : second);
+            aborted = !call || call->isFinished();
+        });
+        QTRY_VERIFY(aborted);
+        QTest::qWait(600);
+        QCOMPARE(answers, 0);
+        QVERIFY(!call);
+        delete (gone == 0 ? second : first);
+    }
+
+    void anOwnerMayGoAwayInItsOwnAnswer() {
+        LoopbackHttpServer server;
+        server.enqueue(answer(200, "news"));
+        auto* owner = new QObject;
+        int answers = 0;
+        platform::whenFinished(internet.get(server.url("/"), 5000), {owner},
+                               [&answers, owner](const HttpResult&) {
+                                   ++answers;
+                                   delete owner;
+                               });
+        QTRY_COMPARE(answers, 1);
+        QTest::qWait(50);
+        QCOMPARE(answers, 1);
     }
 };
 

@@ -4,9 +4,10 @@
 #include "FakeShell.h"
 #include "FakeUpdateInfo.h"
 #include "LauncherSettings.h"
-#include "core/RunState.h"
+#include "LoopbackHttpServer.h"
 
 #include "core/ModulePUB.h"
+#include "core/RunState.h"
 #include "kit/CommandBarControl.h"
 #include "kit/CommandBars.h"
 #include "localisation/HelpFile.h"
@@ -16,6 +17,8 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/Services.h"
 #include "startup/Main.h"
+#include "updates/UpdateInfoComponent.h"
+#include "updates/UpdateStatusCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,6 +164,36 @@ private Q_SLOTS:
         QCOMPARE(second.dialogCalls, 0);
         QCOMPARE(second.run.CurrentLanguage, QStringLiteral("EN"));
         QVERIFY(second.window && second.window->isVisible());
+    }
+
+    // The maker's site accepts the update check's request and never answers; the user closes
+    // the launcher while the check waits. Nothing of the window is touched afterwards.
+    void closingWhileTheUpdateCheckWaits() {
+        LoopbackHttpServer site;
+        LoopbackHttpServer::Answer silent;
+        silent.noAnswer = true;
+        site.defaultAnswer = silent;
+        Collection collection;
+        collection.settings.write(App, Section, "language", "EN");
+        collection.settings.write(App, Section, "UpdateSite", site.url().toString());
+        Run run(collection);
+        run.options.createUpdateInfo = [](const platform::Services& services) {
+            return std::make_unique<UpdateInfoComponent>(services);
+        };
+        run.start();
+        QVERIFY(run.window);
+        // The user closes the window as soon as the site has the request.
+        QObject::connect(&site, &LoopbackHttpServer::requestReceived, run.window, &QWidget::close,
+                         Qt::QueuedConnection);
+        for (int tick = 1; tick <= 21; ++tick)
+            run.window->TimerUpdate_Timer();
+        QTRY_VERIFY(!run.window);
+        QCOMPARE(site.requests.size(), 1);
+        QCOMPARE(site.requests[0].path, QByteArray("/updates/26.json"));
+        QTest::qWait(300);
+        QVERIFY(!run.run.UpdateCheckDone);
+        QVERIFY(run.messages.shown.isEmpty());
+        QCOMPARE(collection.stored("Language"), QStringLiteral("EN"));
     }
 
     void noLanguageFileStopsTheStart() {

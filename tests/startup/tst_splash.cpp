@@ -1,9 +1,11 @@
 #include "TestServices.h"
 
+#include "startup/SplashSweep.h"
 #include "startup/SplashTexts.h"
 #include "startup/frmSplash.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QSvgWidget>
 #include <QTest>
@@ -34,6 +36,17 @@ struct SplashFixture {
     TestServices ts;
     QWidget mainWindow;
     int mainWindowShown = 0;
+};
+
+// Records the paint events a widget receives.
+class PaintRecorder : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted.append({watched, static_cast<QPaintEvent*>(event)->rect()});
+        return false;
+    }
+    QList<std::pair<QObject*, QRect>> painted;
 };
 
 } // namespace
@@ -189,6 +202,53 @@ private Q_SLOTS:
         QVERIFY(closed.wait(2000));
         QCOMPARE(splash->SplashElapsed(), 3000);
         QCOMPARE(fixture.mainWindowShown, 1);
+    }
+
+    void sweepPosition_data() {
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<qreal>("position");
+        QTest::newRow("start") << qint64(0) << 0.0;
+        QTest::newRow("a quarter, eased in") << qint64(350) << 0.1464466;
+        QTest::newRow("half way") << qint64(700) << 0.5;
+        QTest::newRow("three quarters, eased out") << qint64(1050) << 0.8535534;
+        QTest::newRow("the cycle starts again") << qint64(1400) << 0.0;
+        QTest::newRow("half way through the third cycle") << qint64(3500) << 0.5;
+    }
+    void sweepPosition() {
+        QFETCH(qint64, elapsedMs);
+        QFETCH(qreal, position);
+        QVERIFY2(qAbs(SplashSweep::Position(elapsedMs) - position) < 1e-6,
+                 qPrintable(QString::number(SplashSweep::Position(elapsedMs))));
+    }
+
+    void theSweepTurnsAtAnAnimatedPicturesRateUntilTheSplashCloses() {
+        SplashFixture fixture;
+        auto splash = fixture.make();
+        auto* sweep = splash->findChild<SplashSweep*>();
+        QVERIFY(sweep);
+        QVERIFY(sweep->isRunning());
+        QVERIFY(sweep->frameInterval() >= 40);
+        QVERIFY(sweep->frameInterval() <= 100);
+        splash->close();
+        QVERIFY(!sweep->isRunning());
+    }
+
+    void aSweepFrameRepaintsItsTrackAlone() {
+        SplashFixture fixture;
+        auto splash = fixture.make();
+        auto* sweep = splash->findChild<SplashSweep*>();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.get()));
+        QTest::qWait(100);
+        PaintRecorder recorder;
+        splash->installEventFilter(&recorder);
+        for (QWidget* child : splash->findChildren<QWidget*>())
+            child->installEventFilter(&recorder);
+        QTest::qWait(4 * SplashSweep::FrameMs);
+        QVERIFY(!recorder.painted.isEmpty());
+        for (const auto& [widget, area] : recorder.painted) {
+            QCOMPARE(widget, sweep);
+            QVERIFY(area.height() < sweep->height() / 2);
+        }
     }
 
     void aFailingMainWindowIsReportedAndTheTicksGoOn() {

@@ -2,11 +2,13 @@
 
 #include "updates/UpdateStatusView.h"
 
+#include <QObject>
 #include <QStringList>
 
 // Records what the update check and the updater start do to the main window, in order.
 class FakeUpdateStatusView : public UpdateStatusView {
 public:
+    QObject* requester() override { return &owner; }
     void setFirstPaneText(const QString& text) override {
         firstPaneTexts.append(text);
         events.append(QStringLiteral("pane:") + text);
@@ -41,4 +43,5 @@ public:
     QString warningText;
     int timerStops = 0;
     int closes = 0;
+    QObject owner;
 };

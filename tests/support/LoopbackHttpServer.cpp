@@ -1,9 +1,10 @@
 #include "LoopbackHttpServer.h"
 
 #include <QPointer>
-#include <memory>
 #include <QTcpSocket>
 #include <QTimer>
+#include <memory>
+#include <utility>
 
 QByteArray LoopbackHttpServer::Request::header(const QByteArray& name) const {
     for (const auto& h : headers)
@@ -24,10 +25,23 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     }
 }
 
-quint16 LoopbackHttpServer::port() const { return server.serverPort(); }
+quint16 LoopbackHttpServer::port() const {
+    return server.serverPort();
+}
 
 QUrl LoopbackHttpServer::url(const QString& path) const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+}
+
+void LoopbackHttpServer::afterRequests(int count, std::function<void()> action) {
+    auto pending = std::make_shared<std::function<void()>>(std::move(action));
+    connect(
+        this, &LoopbackHttpServer::requestReceived, this,
+        [this, count, pending] {
+            if (*pending && requests.size() >= count)
+                std::exchange(*pending, nullptr)();
+        },
+        Qt::QueuedConnection);
 }
 
 quint16 LoopbackHttpServer::closedPort() {
@@ -99,12 +113,18 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket) {
 
 static QByteArray reasonPhrase(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -126,7 +146,8 @@ void LoopbackHttpServer::respond(QTcpSocket* socket, const Answer& answer) {
     if (answer.endless) {
         auto* timer = new QTimer(socket);
         connect(timer, &QTimer::timeout, socket, [guard] {
-            if (guard && guard->state() == QAbstractSocket::ConnectedState && guard->bytesToWrite() < (1 << 20))
+            if (guard && guard->state() == QAbstractSocket::ConnectedState &&
+                guard->bytesToWrite() < (1 << 20))
                 guard->write(QByteArray(64 * 1024, 'x'));
         });
         timer->start(1);

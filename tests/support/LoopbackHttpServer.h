@@ -8,6 +8,7 @@
 #include <QQueue>
 #include <QTcpServer>
 #include <QUrl>
+#include <functional>
 
 class QTcpSocket;
 
@@ -43,6 +44,9 @@ public:
     static quint16 closedPort();
 
     void enqueue(const Answer& answer) { answers.enqueue(answer); }
+    // Runs action once, from the event loop right after the request that makes count, before
+    // any delayed answer to it is sent.
+    void afterRequests(int count, std::function<void()> action);
     Answer defaultAnswer;
     QList<Request> requests;
 

@@ -156,6 +156,15 @@ private Q_SLOTS:
         QVERIFY(t.messages.prompts.isEmpty());
     }
 
+    void updatesPageWithoutBrowserNamesTheAddress() {
+        TestServices t;
+        FakeUpdateStatusView view;
+        t.shell.openResult = false;
+        run(t, view, QStringLiteral("RSS"));
+        QCOMPARE(t.messages.texts(),
+                 QStringList{QStringLiteral("Cannot open: https://www.karnelo.example/updates/")});
+    }
+
     void webRowsGoThroughTheChosenBrowser_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("address");

@@ -1,9 +1,11 @@
+#include "AwaitAnswer.h"
 #include "LoopbackHttpServer.h"
 #include "TestServices.h"
 #include "platform/QtInternet.h"
 #include "updates/UpdateInfoComponent.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTest>
 
 namespace {
@@ -17,6 +19,26 @@ QByteArray manifest(const QByteArray& version, const QByteArray& package,
 
 const QByteArray Notes =
     ", \"minor\": true, \"notes\": {\"en\": \"Faster start.\", \"IT\": \"Avvio più rapido.\"}";
+
+// Refreshes on behalf of a window of the test's own and waits for the answer.
+std::optional<bool> refresh(UpdateInfoComponent& info) {
+    QObject window;
+    return AwaitAnswer<bool>(
+        [&](std::function<void(bool)> done) { info.Refresh(&window, std::move(done)); });
+}
+
+using Connection = std::optional<std::optional<bool>>;
+
+Connection answered(std::optional<bool> connected) {
+    return Connection(std::in_place, connected);
+}
+
+Connection testConnection(UpdateInfoComponent& info) {
+    QObject window;
+    return AwaitAnswer<std::optional<bool>>([&](std::function<void(std::optional<bool>)> done) {
+        info.TestConnection(&window, std::move(done));
+    });
+}
 
 } // namespace
 
@@ -50,7 +72,7 @@ private Q_SLOTS:
              {},
              manifest("2026.12.0.2", "https://www.karnelo.example/files/setup.exe", Notes)});
         UpdateInfoComponent& info = f.component();
-        QVERIFY(info.Refresh());
+        QCOMPARE(refresh(info), std::optional<bool>(true));
         QCOMPARE(f.server.requests.size(), 1);
         QCOMPARE(f.server.requests[0].method, QByteArray("GET"));
         QCOMPARE(f.server.requests[0].path, QByteArray("/updates/26.json"));
@@ -79,7 +101,7 @@ private Q_SLOTS:
         Fixture f;
         f.server.enqueue({200, {}, manifest(version, "https://www.karnelo.example/s.exe")});
         UpdateInfoComponent& info = f.component();
-        QVERIFY(info.Refresh());
+        QCOMPARE(refresh(info), std::optional<bool>(true));
         QCOMPARE(info.UpdateAvailable(), std::optional<bool>(available));
         QCOMPARE(info.NewVersion(), std::optional<QString>(QString::fromLatin1(version)));
         QCOMPARE(info.MinorUpgrade(), std::optional<bool>(false));
@@ -120,14 +142,56 @@ private Q_SLOTS:
             {200, {}, manifest("2027.0.0.0", "https://www.karnelo.example/good.exe", Notes)});
         f.server.enqueue({status, {}, body});
         UpdateInfoComponent& info = f.component();
-        QVERIFY(info.Refresh());
+        QCOMPARE(refresh(info), std::optional<bool>(true));
         QCOMPARE(info.UpdateAvailable(), std::optional<bool>(true));
 
-        // A refused answer forgets what the earlier one said.
-        QVERIFY(!info.Refresh());
+        // A refused answer keeps what the earlier one said.
+        QCOMPARE(refresh(info), std::optional<bool>(false));
+        QCOMPARE(info.UpdateAvailable(), std::optional<bool>(true));
+        QCOMPARE(info.NewVersion(), std::optional<QString>(QStringLiteral("2027.0.0.0")));
+        QCOMPARE(info.PackageUrl(),
+                 std::optional<QString>(QStringLiteral("https://www.karnelo.example/good.exe")));
+        QCOMPARE(info.MinorUpgrade(), std::optional<bool>(true));
+    }
+
+    void failedRefreshKeepsTheLastGoodAnswer_data() {
+        QTest::addColumn<bool>("serverDown");
+        QTest::newRow("no answer") << false;
+        QTest::newRow("server down") << true;
+    }
+    void failedRefreshKeepsTheLastGoodAnswer() {
+        QFETCH(bool, serverDown);
+        Fixture f;
+        auto server = std::make_unique<LoopbackHttpServer>();
+        server->enqueue({200, {}, manifest("2027.0.0.0", "https://h.example/good.exe")});
+        LoopbackHttpServer::Answer silent;
+        silent.noAnswer = true;
+        server->enqueue(silent);
+        UpdateInfoComponent info(f.t.services, {500, 500});
+        QVERIFY(info.Init(QStringLiteral("26"), QStringLiteral("EN"), server->url().toString()));
+        info.SetVersion(Installed);
+        QCOMPARE(refresh(info), std::optional<bool>(true));
+        if (serverDown)
+            server.reset();
+        QCOMPARE(refresh(info), std::optional<bool>(false));
+        QCOMPARE(info.UpdateAvailable(), std::optional<bool>(true));
+        QCOMPARE(info.NewVersion(), std::optional<QString>(QStringLiteral("2027.0.0.0")));
+        QCOMPARE(info.PackageUrl(),
+                 std::optional<QString>(QStringLiteral("https://h.example/good.exe")));
+    }
+
+    void answeredRefreshReplacesTheEarlierAnswer() {
+        Fixture f;
+        f.server.enqueue({200, {}, manifest("2027.0.0.0", "https://h.example/good.exe", Notes)});
+        f.server.enqueue({200, {}, manifest("2026.12.0.1", "https://h.example/same.exe")});
+        UpdateInfoComponent& info = f.component();
+        QCOMPARE(refresh(info), std::optional<bool>(true));
+        QCOMPARE(info.UpdateAvailable(), std::optional<bool>(true));
+        QCOMPARE(refresh(info), std::optional<bool>(true));
         QCOMPARE(info.UpdateAvailable(), std::optional<bool>(false));
-        QCOMPARE(info.NewVersion(), std::optional<QString>(QString()));
-        QCOMPARE(info.PackageUrl(), std::optional<QString>(QString()));
+        QCOMPARE(info.NewVersion(), std::optional<QString>(QStringLiteral("2026.12.0.1")));
+        QCOMPARE(info.PackageUrl(),
+                 std::optional<QString>(QStringLiteral("https://h.example/same.exe")));
         QCOMPARE(info.MinorUpgrade(), std::optional<bool>(false));
     }
 
@@ -139,7 +203,7 @@ private Q_SLOTS:
         UpdateInfoComponent& info = f.component();
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!info.Refresh());
+        QCOMPARE(refresh(info), std::optional<bool>(false));
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(info.UpdateAvailable(), std::optional<bool>(false));
         QCOMPARE(info.NewVersion(), std::optional<QString>(QString()));
@@ -179,8 +243,8 @@ private Q_SLOTS:
                                                            : site;
         QVERIFY(!info.Init(productCode, QStringLiteral("EN"), address));
         info.SetVersion(Installed);
-        QVERIFY(!info.Refresh());
-        QCOMPARE(info.TestConnection(), std::nullopt);
+        QCOMPARE(refresh(info), std::optional<bool>(false));
+        QCOMPARE(testConnection(info), answered(std::nullopt));
         QCOMPARE(info.UpdateAvailable(), std::optional<bool>(false));
         QVERIFY(f.server.requests.isEmpty());
         QVERIFY(info.ManifestAddress().isEmpty());
@@ -199,7 +263,7 @@ private Q_SLOTS:
         f.server.enqueue({200, {}, manifest("2027.0.0.0", "https://h.example/s.exe")});
         UpdateInfoComponent& info = f.component();
         QVERIFY(!info.SetVersion(QStringLiteral("dev")));
-        info.Refresh();
+        refresh(info);
         QCOMPARE(info.UpdateAvailable(), std::optional<bool>(false));
     }
 
@@ -207,7 +271,7 @@ private Q_SLOTS:
         Fixture f;
         f.server.enqueue({404, {}, {}});
         UpdateInfoComponent& info = f.component();
-        QCOMPARE(info.TestConnection(), std::optional<bool>(true));
+        QCOMPARE(testConnection(info), answered(true));
         QCOMPARE(f.server.requests.size(), 1);
         QCOMPARE(f.server.requests[0].method, QByteArray("HEAD"));
         QCOMPARE(f.server.requests[0].path, QByteArray("/"));
@@ -219,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(
             info.Init(QStringLiteral("26"), QStringLiteral("EN"),
                       QStringLiteral("http://127.0.0.1:%1").arg(LoopbackHttpServer::closedPort())));
-        QCOMPARE(info.TestConnection(), std::optional<bool>(false));
+        QCOMPARE(testConnection(info), answered(false));
     }
 
     void connectionTestWithoutAnswer() {
@@ -228,7 +292,7 @@ private Q_SLOTS:
         silent.noAnswer = true;
         f.server.defaultAnswer = silent;
         UpdateInfoComponent& info = f.component();
-        QCOMPARE(info.TestConnection(), std::optional<bool>(false));
+        QCOMPARE(testConnection(info), answered(false));
     }
 
     void showsTheInformation_data() {
@@ -262,8 +326,9 @@ private Q_SLOTS:
         Fixture f;
         f.server.enqueue({status, {}, body});
         UpdateInfoComponent& info = f.component(language);
-        QVERIFY(info.ShowInformation());
-        QCOMPARE(f.t.messages.texts(), QStringList({text}));
+        QObject window;
+        QVERIFY(info.ShowInformation(&window));
+        QTRY_COMPARE(f.t.messages.texts(), QStringList({text}));
         QCOMPARE(f.t.messages.shown[0].icon, platform::Messages::Icon::Information);
         QCOMPARE(f.t.messages.shown[0].title, QStringLiteral("Benchlight"));
     }
@@ -274,10 +339,80 @@ private Q_SLOTS:
         info.Init(QStringLiteral("26"), QStringLiteral("EN"),
                   QStringLiteral("http://127.0.0.1:%1").arg(LoopbackHttpServer::closedPort()));
         info.SetVersion(Installed);
-        QVERIFY(info.ShowInformation());
-        QCOMPARE(f.t.messages.texts(),
-                 QStringList({"No internet connection: the update information cannot be "
-                              "read.\n\nInstalled version: 2026.12.0.1"}));
+        QObject window;
+        QVERIFY(info.ShowInformation(&window));
+        QTRY_COMPARE(f.t.messages.texts(),
+                     QStringList({"No internet connection: the update information cannot be "
+                                  "read.\n\nInstalled version: 2026.12.0.1"}));
+    }
+
+    void oneBoxWhileTheInformationIsRefreshed() {
+        Fixture f;
+        LoopbackHttpServer::Answer slow{200, {}, manifest("2027.1.0.0", "https://h.example/s.exe")};
+        slow.delayMs = 300;
+        f.server.enqueue(slow);
+        UpdateInfoComponent& info = f.component();
+        QObject window;
+        QVERIFY(info.ShowInformation(&window));
+        QVERIFY(!info.ShowInformation(&window));
+        QTRY_COMPARE(f.t.messages.shown.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(f.t.messages.shown.size(), 1);
+        QCOMPARE(f.server.requests.size(), 1);
+    }
+
+    // What asked (the window) or the component itself goes away while the request waits, on a
+    // server that never answers or answers only after that: nobody is told, nothing is shown,
+    // and the late answer changes nothing.
+    void endWhileWaiting_data() {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("gone");
+        QTest::addColumn<bool>("answersLate");
+        for (const char* request : {"refresh", "connection test", "information"}) {
+            for (const char* gone : {"window", "component"}) {
+                QTest::addRow("%s, %s gone, never answers", request, gone)
+                    << request << gone << false;
+                QTest::addRow("%s, %s gone, late answer", request, gone) << request << gone << true;
+            }
+        }
+    }
+    void endWhileWaiting() {
+        QFETCH(QString, request);
+        QFETCH(QString, gone);
+        QFETCH(bool, answersLate);
+        Fixture f;
+        LoopbackHttpServer::Answer answer{
+            200, {}, manifest("2027.1.0.0", "https://h.example/s.exe")};
+        answer.noAnswer = !answersLate;
+        answer.delayMs = answersLate ? 300 : 0;
+        f.server.defaultAnswer = answer;
+        f.component();
+        QPointer<QObject> window = new QObject;
+        bool ended = false;
+        f.server.afterRequests(1, [&] {
+            if (gone == QLatin1String("window"))
+                delete window;
+            else
+                f.info.reset();
+            ended = true;
+        });
+        int answers = 0;
+        if (request == QLatin1String("refresh"))
+            f.info->Refresh(window, [&answers](bool) { ++answers; });
+        else if (request == QLatin1String("connection test"))
+            f.info->TestConnection(window, [&answers](std::optional<bool>) { ++answers; });
+        else
+            QVERIFY(f.info->ShowInformation(window));
+        QTRY_VERIFY(ended);
+        QTest::qWait(600);
+        QCOMPARE(answers, 0);
+        QVERIFY(f.t.messages.shown.isEmpty());
+        if (f.info) {
+            QCOMPARE(f.info->UpdateAvailable(), std::optional<bool>(false));
+            QCOMPARE(f.info->NewVersion(), std::optional<QString>(QString()));
+        } else {
+            delete window;
+        }
     }
 };
 

@@ -1,3 +1,4 @@
+#include "AwaitAnswer.h"
 #include "FakeUpdateInfo.h"
 #include "FakeUpdateStatusView.h"
 #include "LauncherSettings.h"
@@ -17,6 +18,22 @@ namespace {
 using LauncherSettings::App;
 using LauncherSettings::Section;
 const QString Package = QStringLiteral("https://www.karnelo.example/files/setup.exe");
+
+// Tests address on behalf of a window of the test's own; what it answered and the address it
+// tested, or no value when no answer came.
+std::optional<std::pair<bool, QString>> askAddress(const platform::Services& services,
+                                                   const QString& address, int timeoutMs) {
+    QObject window;
+    return AwaitAnswer<std::pair<bool, QString>>(
+        [&](std::function<void(std::pair<bool, QString>)> done) {
+            Module_Update::UrlExists(
+                services, address, &window,
+                [done](bool exists, const QString& tested) {
+                    done({exists, tested});
+                },
+                timeoutMs);
+        });
+}
 
 } // namespace
 
@@ -71,10 +88,11 @@ private Q_SLOTS:
         }
         // Qt may ask the redirect's target more than once; it gets the same answer each time.
         server.defaultAnswer.status = statuses.last();
-        QString address = server.url("/files/upd/setup.zip").toString();
-        const QString given = address;
-        QCOMPARE(Module_Update::UrlExists(f.t.services, address, 2000), exists);
-        QCOMPARE(address, given);
+        const QString given = server.url("/files/upd/setup.zip").toString();
+        const auto answer = askAddress(f.t.services, given, 2000);
+        QVERIFY(answer);
+        QCOMPARE(answer->first, exists);
+        QCOMPARE(answer->second, given);
         QVERIFY(server.requests.size() >= statuses.size());
         QCOMPARE(server.requests[0].path, QByteArray("/files/upd/setup.zip"));
         for (const auto& request : server.requests)
@@ -85,9 +103,11 @@ private Q_SLOTS:
 
     void urlExistsRefusedConnection() {
         Fixture f;
-        QString address =
+        const QString address =
             QStringLiteral("http://127.0.0.1:%1/setup.zip").arg(LoopbackHttpServer::closedPort());
-        QVERIFY(!Module_Update::UrlExists(f.t.services, address, 2000));
+        const auto answer = askAddress(f.t.services, address, 2000);
+        QVERIFY(answer);
+        QVERIFY(!answer->first);
     }
 
     void urlExistsNoAnswer() {
@@ -96,17 +116,21 @@ private Q_SLOTS:
         LoopbackHttpServer::Answer silent;
         silent.noAnswer = true;
         server.defaultAnswer = silent;
-        QString address = server.url("/setup.zip").toString();
-        QVERIFY(!Module_Update::UrlExists(f.t.services, address, 300));
+        const auto answer = askAddress(f.t.services, server.url("/setup.zip").toString(), 300);
+        QVERIFY(answer);
+        QVERIFY(!answer->first);
         QCOMPARE(server.requests.size(), 1);
     }
 
     void urlExistsPrefixesHttp() {
         Fixture f;
         LoopbackHttpServer server;
-        QString address = QStringLiteral("127.0.0.1:%1/setup.zip").arg(server.port());
-        QVERIFY(Module_Update::UrlExists(f.t.services, address, 2000));
-        QCOMPARE(address, QStringLiteral("http://127.0.0.1:%1/setup.zip").arg(server.port()));
+        const auto answer = askAddress(
+            f.t.services, QStringLiteral("127.0.0.1:%1/setup.zip").arg(server.port()), 2000);
+        QVERIFY(answer);
+        QVERIFY(answer->first);
+        QCOMPARE(answer->second,
+                 QStringLiteral("http://127.0.0.1:%1/setup.zip").arg(server.port()));
     }
 
     void urlExistsKeepsHttpAndHttps_data() {
@@ -118,10 +142,11 @@ private Q_SLOTS:
     void urlExistsKeepsHttpAndHttps() {
         QFETCH(QString, address);
         Fixture f;
-        QString given = address.arg(LoopbackHttpServer::closedPort());
-        QString tested = given;
-        QVERIFY(!Module_Update::UrlExists(f.t.services, tested, 2000));
-        QCOMPARE(tested, given);
+        const QString given = address.arg(LoopbackHttpServer::closedPort());
+        const auto answer = askAddress(f.t.services, given, 2000);
+        QVERIFY(answer);
+        QVERIFY(!answer->first);
+        QCOMPARE(answer->second, given);
     }
 
     void clickBeforeTheCheckDoesNothing() {
@@ -278,6 +303,7 @@ private Q_SLOTS:
         f.info->packageUrl = package;
         Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
 
+        QTRY_COMPARE(f.t.shell.starts.size(), 1);
         QCOMPARE(server.requests.size(), minorFails ? 0 : 1);
         if (!minorFails) {
             QCOMPARE(server.requests[0].method, QByteArray("HEAD"));
@@ -325,6 +351,33 @@ private Q_SLOTS:
         Module_Update::StartUpdater(f.t.services, f.t.run, f.view);
         QCOMPARE(f.t.messages.texts(), QStringList({"File UPD.exe not found."}));
         QCOMPARE(f.view.closes, 0);
+    }
+
+    // The main window goes away while the mirror of a minor upgrade is tested, on a server that
+    // keeps silent or answers only after that: nothing is started, shown or closed.
+    void windowGoneWhileTheMirrorIsTested_data() {
+        QTest::addColumn<bool>("answersLate");
+        QTest::newRow("never answers") << false;
+        QTest::newRow("late answer") << true;
+    }
+    void windowGoneWhileTheMirrorIsTested() {
+        QFETCH(bool, answersLate);
+        Fixture f;
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Answer answer{200, {}, {}};
+        answer.noAnswer = !answersLate;
+        answer.delayMs = answersLate ? 300 : 0;
+        server.enqueue(answer);
+        QVERIFY(f.addUpdater());
+        f.info->minor = true;
+        f.info->packageUrl = server.url("/files/setup.exe").toString();
+        auto view = std::make_unique<FakeUpdateStatusView>();
+        server.afterRequests(1, [&view] { view.reset(); });
+        Module_Update::StartUpdater(f.t.services, f.t.run, *view);
+        QTRY_VERIFY(!view);
+        QTest::qWait(600);
+        QVERIFY(f.t.shell.starts.isEmpty());
+        QVERIFY(f.t.messages.shown.isEmpty());
     }
 };
 

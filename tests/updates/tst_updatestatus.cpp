@@ -1,6 +1,9 @@
 #include "FakeUpdateInfo.h"
 #include "FakeUpdateStatusView.h"
+#include "LoopbackHttpServer.h"
+#include "TestServices.h"
 #include "core/RunState.h"
+#include "updates/UpdateInfoComponent.h"
 #include "updates/UpdateStatusCheck.h"
 
 #include <QTest>
@@ -12,19 +15,6 @@ void countTwentyTicks(RunState& run, FakeUpdateStatusView& view) {
     for (int i = 1; i <= 20; ++i)
         QVERIFY(Module_Update::UpdateStatusTick(run, view));
 }
-
-// A component whose refresh lets another timer tick through, as the wait for the network does.
-class ReenteringUpdateInfo : public FakeUpdateInfo {
-public:
-    ReenteringUpdateInfo(RunState& run, UpdateStatusView& view) : run(run), view(view) {}
-    bool Refresh() override {
-        nestedResults.append(Module_Update::UpdateStatusTick(run, view));
-        return FakeUpdateInfo::Refresh();
-    }
-    RunState& run;
-    UpdateStatusView& view;
-    QList<bool> nestedResults;
-};
 
 // A component whose new-version text can be read only on some of the calls.
 class FlakyNewVersionInfo : public FakeUpdateInfo {
@@ -77,13 +67,22 @@ private Q_SLOTS:
     void timerIsStoppedBeforeTheWait() {
         RunState run;
         FakeUpdateStatusView view;
-        auto* info = new ReenteringUpdateInfo(run, view);
+        auto* info = new FakeUpdateInfo;
+        info->holdAnswers = true;
         run.UpdateInfo.reset(info);
         countTwentyTicks(run, view);
 
         QVERIFY(!Module_Update::UpdateStatusTick(run, view));
-        // The tick that came during the refresh neither counted nor checked.
-        QCOMPARE(info->nestedResults, QList<bool>({false}));
+        // Until the refresh answers, nothing else is asked and the pane shows 21.
+        QCOMPARE(info->calls, QStringList({"Refresh"}));
+        QCOMPARE(view.firstPaneTexts.mid(20), QStringList({"21"}));
+        QVERIFY(!run.UpdateCheckDone);
+        info->answerHeld();
+        QCOMPARE(info->calls, QStringList({"Refresh", "UpdateAvailable", "TestConnection"}));
+        QVERIFY(!run.UpdateCheckDone);
+        info->answerHeld();
+
+        QVERIFY(run.UpdateCheckDone);
         QCOMPARE(info->calls.count("Refresh"), 1);
         QCOMPARE(view.firstPaneTexts.mid(20), QStringList({"21", ""}));
         QCOMPARE(view.events.indexOf("stop timer"), view.events.indexOf("pane:21") + 1);
@@ -222,6 +221,45 @@ private Q_SLOTS:
         QCOMPARE(view.updateItemTooltip, message);
         QCOMPARE(view.warningText, QString());
         QVERIFY(run.UpdateCheckDone);
+    }
+
+    // The window goes away while the check waits for a server that keeps silent, or that
+    // answers only after that: nothing reaches the view that is gone, and no outcome is recorded.
+    void windowGoneWhileTheCheckWaits_data() {
+        QTest::addColumn<bool>("duringConnectionTest");
+        QTest::addColumn<bool>("answersLate");
+        QTest::newRow("refresh, never answers") << false << false;
+        QTest::newRow("refresh, late answer") << false << true;
+        QTest::newRow("connection test, never answers") << true << false;
+        QTest::newRow("connection test, late answer") << true << true;
+    }
+    void windowGoneWhileTheCheckWaits() {
+        QFETCH(bool, duringConnectionTest);
+        QFETCH(bool, answersLate);
+        TestServices t;
+        LoopbackHttpServer server;
+        if (duringConnectionTest)
+            server.enqueue({404, {}, {}}); // no manifest: no update, so the connection is tested
+        LoopbackHttpServer::Answer stalled{200, {}, "{}"};
+        stalled.noAnswer = !answersLate;
+        stalled.delayMs = answersLate ? 300 : 0;
+        server.defaultAnswer = stalled;
+        auto component =
+            std::make_unique<UpdateInfoComponent>(t.services, UpdateInfoComponent::TimeOuts{});
+        QVERIFY(
+            component->Init(QStringLiteral("26"), QStringLiteral("EN"), server.url().toString()));
+        component->SetVersion(QStringLiteral("2026.12.0.1"));
+        t.run.UpdateInfo = std::move(component);
+
+        auto view = std::make_unique<FakeUpdateStatusView>();
+        server.afterRequests(duringConnectionTest ? 2 : 1, [&view] { view.reset(); });
+        countTwentyTicks(t.run, *view);
+        QVERIFY(!Module_Update::UpdateStatusTick(t.run, *view));
+        QTRY_VERIFY(!view);
+        QTest::qWait(600);
+        QVERIFY(!t.run.UpdateCheckDone);
+        QCOMPARE(t.run.UpdateMessage, QString());
+        QCOMPARE(server.requests.size(), duringConnectionTest ? 2 : 1);
     }
 };
 

@@ -49,19 +49,15 @@ std::unique_ptr<ChmArchive> ChmArchive::open(const QString& path, QString* reaso
 
 ChmArchive::ChmArchive(chmFile* file, QList<ChmEntry> entries)
     : m_file(file), m_entries(std::move(entries)) {
-    for (qsizetype i = 0; i < m_entries.size(); ++i)
-        m_byPath.insert(key(QString::fromUtf8(m_entries[i].path)), i);
+    m_paths.reserve(m_entries.size());
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        m_paths.append(QString::fromUtf8(m_entries[i].path));
+        m_byPath.insert(key(m_paths.last()), i);
+    }
 }
 
 ChmArchive::~ChmArchive() {
     chm_close(m_file);
-}
-
-QStringList ChmArchive::paths() const {
-    QStringList all;
-    for (const ChmEntry& e : m_entries)
-        all.append(QString::fromUtf8(e.path));
-    return all;
 }
 
 const ChmEntry* ChmArchive::find(const QString& path) const {
@@ -71,6 +67,11 @@ const ChmEntry* ChmArchive::find(const QString& path) const {
 
 bool ChmArchive::contains(const QString& path) const {
     return find(path) != nullptr;
+}
+
+QString ChmArchive::storedPath(const QString& path) const {
+    const auto it = m_byPath.constFind(key(path));
+    return it == m_byPath.constEnd() ? QString() : m_paths[*it];
 }
 
 std::optional<QByteArray> ChmArchive::read(const QString& path) const {

@@ -22,9 +22,11 @@ public:
     ChmArchive& operator=(const ChmArchive&) = delete;
 
     // Every object's path, such as "/index.html", in directory order.
-    QStringList paths() const;
+    const QStringList& paths() const { return m_paths; }
     // Paths are compared without regard to case, with or without the leading "/".
     bool contains(const QString& path) const;
+    // The path as the directory spells it, or the empty text when no object has it.
+    QString storedPath(const QString& path) const;
     // The object's bytes; no value when it is missing, too large or cannot be decompressed.
     std::optional<QByteArray> read(const QString& path) const;
 
@@ -34,6 +36,7 @@ private:
 
     chmFile* m_file;
     QList<ChmEntry> m_entries;
+    QStringList m_paths;
     QHash<QString, qsizetype> m_byPath;
 };
 

@@ -170,17 +170,23 @@ QString ChmHelpFile::resolveTopic(const QString& topic) const {
         path.prepend(QLatin1Char('/'));
     // The help compiler may store a topic under the full path of its source: drop leading
     // folders until an object answers.
-    while (!m_archive->contains(path)) {
+    QString stored = m_archive->storedPath(path);
+    while (stored.isEmpty()) {
         const qsizetype slash = path.indexOf(QLatin1Char('/'), 1);
         if (slash < 0)
             return QString();
         path = path.mid(slash);
+        stored = m_archive->storedPath(path);
     }
-    for (const QString& p : m_archive->paths()) {
-        if (p.compare(path, Qt::CaseInsensitive) == 0)
-            return p;
-    }
-    return path;
+    return stored;
+}
+
+QString ChmHelpFile::resolveLink(const QString& link) const {
+    const QString topic = resolveTopic(link);
+    const qsizetype hash = link.indexOf(QLatin1Char('#'));
+    if (topic.isEmpty() || hash < 0 || hash + 1 == link.size())
+        return topic;
+    return topic + link.mid(hash);
 }
 
 std::optional<QByteArray> ChmHelpFile::read(const QString& topicPath) const {
@@ -198,7 +204,7 @@ QStringList ChmHelpFile::keywordTopics(const QString& keywords) const {
             if (e.name.compare(keyword.trimmed(), Qt::CaseInsensitive) != 0)
                 continue;
             for (const QString& local : e.locals) {
-                const QString topic = resolveTopic(local);
+                const QString topic = resolveLink(local);
                 if (!topic.isEmpty() && !topics.contains(topic))
                     topics.append(topic);
             }

@@ -26,6 +26,8 @@ public:
     // The object path of a topic name as links write it ("page.html", "/a/b.htm#x" ...), or the
     // empty text when the file has no such object.
     QString resolveTopic(const QString& topic) const;
+    // The same for a link that may end in "#anchor", which it keeps: "/page.html#part2".
+    QString resolveLink(const QString& link) const;
     std::optional<QByteArray> read(const QString& topicPath) const;
 
     // The topic of a context number, or the empty text.

@@ -109,14 +109,12 @@ HelpWindowHandle ChmHelpViewer::displayTopic(HelpWindowHandle owner, const QStri
     QString wanted = topic.value_or(QString());
     if (wanted.isEmpty())
         wanted = splitTopic(fileOfTarget(target)).second;
-    const QString path = wanted.isEmpty() ? QString() : w->file().resolveTopic(wanted);
+    const QString path = wanted.isEmpty() ? QString() : w->file().resolveLink(wanted);
     if (!wanted.isEmpty() && path.isEmpty()) {
         discardUnshown(w);
         return 0;
     }
-    w->showTopic(path + (wanted.contains(QLatin1Char('#'))
-                             ? QLatin1Char('#') + wanted.section(QLatin1Char('#'), 1)
-                             : QString()));
+    w->showTopic(path);
     return show(w);
 }
 

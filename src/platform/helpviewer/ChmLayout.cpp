@@ -1,6 +1,5 @@
 #include "ChmLayout.h"
 
-#include <QSet>
 #include <QtEndian>
 
 namespace platform {
@@ -204,6 +203,45 @@ bool indexIsTree(const QList<Chunk>& chunks, quint64 root) {
     return true;
 }
 
+// The entries of every listing chunk, in the order of their chain. The header's first-chunk
+// field is not trusted for where the chain starts (some compilers write 1 for a chain that starts
+// at 0): the chain starts at the one listing chunk that no other names as its next, and must pass
+// through every listing chunk once, ending at -1.
+std::optional<QList<ChmEntry>> listingChain(const QList<Chunk>& chunks) {
+    QList<bool> named(chunks.size(), false);
+    qsizetype listings = 0;
+    for (const Chunk& chunk : chunks) {
+        if (!chunk.listing)
+            continue;
+        ++listings;
+        if (chunk.next < -1 || chunk.next >= chunks.size() ||
+            (chunk.next >= 0 && !chunks[qsizetype(chunk.next)].listing))
+            return std::nullopt;
+        if (chunk.next >= 0) {
+            if (named[qsizetype(chunk.next)])
+                return std::nullopt; // two chunks lead to the same one
+            named[qsizetype(chunk.next)] = true;
+        }
+    }
+    qint64 head = -1;
+    for (qsizetype i = 0; i < chunks.size(); ++i) {
+        if (chunks[i].listing && !named[i]) {
+            if (head != -1)
+                return std::nullopt;
+            head = i;
+        }
+    }
+    QList<ChmEntry> entries;
+    qsizetype visited = 0;
+    for (qint64 at = head; at != -1 && visited <= listings; at = chunks[qsizetype(at)].next) {
+        entries += chunks[qsizetype(at)].entries;
+        ++visited;
+    }
+    if (head == -1 || visited != listings)
+        return std::nullopt;
+    return entries;
+}
+
 const ChmEntry* findEntry(const QList<ChmEntry>& entries, const QByteArray& path) {
     for (const ChmEntry& e : entries) {
         if (e.path.compare(path, Qt::CaseInsensitive) == 0)
@@ -296,29 +334,21 @@ std::optional<QList<ChmEntry>> readChmLayout(const QByteArray& file, QString* re
         return std::nullopt;
     }
 
-    // The listing chunks form one chain from the head.
-    QList<ChmEntry> entries;
-    QSet<qint64> seen;
-    for (qint64 at = d.indexHead; at != -1;) {
-        if (at < 0 || quint64(at) >= d.blocks || seen.contains(at) ||
-            !chunks[qsizetype(at)].listing) {
-            fail(reason, "its directory chain is damaged");
-            return std::nullopt;
-        }
-        seen.insert(at);
-        entries += chunks[qsizetype(at)].entries;
-        at = chunks[qsizetype(at)].next;
+    const std::optional<QList<ChmEntry>> entries = listingChain(chunks);
+    if (!entries) {
+        fail(reason, "its directory chain is damaged");
+        return std::nullopt;
     }
 
     const quint64 fileSize = quint64(file.size());
-    for (const ChmEntry& e : entries) {
+    for (const ChmEntry& e : *entries) {
         if (e.section == 0 &&
             (e.start > fileSize - dataOffset || e.length > fileSize - dataOffset - e.start)) {
             fail(reason, "an object lies outside the file");
             return std::nullopt;
         }
     }
-    if (!checkCompression(r, dataOffset, entries, reason))
+    if (!checkCompression(r, dataOffset, *entries, reason))
         return std::nullopt;
     return entries;
 }

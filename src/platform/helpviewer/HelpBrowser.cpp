@@ -1,6 +1,7 @@
 #include "HelpBrowser.h"
 
 #include "ChmHelpFile.h"
+#include "HelpPage.h"
 
 #include "platform/Shell.h"
 #include "platform/WebAddress.h"
@@ -30,14 +31,16 @@ QString HelpBrowser::currentTopic() const {
     return source().scheme() == Scheme ? source().path() : QString();
 }
 
-QVariant HelpBrowser::loadResource(int, const QUrl& name) {
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (name.scheme() != Scheme)
         return QVariant();
     const QString topic = m_file.resolveTopic(name.path());
     if (topic.isEmpty())
         return QVariant();
     const std::optional<QByteArray> bytes = m_file.read(topic);
-    return bytes ? QVariant(*bytes) : QVariant();
+    if (!bytes)
+        return QVariant();
+    return type == QTextDocument::HtmlResource ? withTypedStyleSheetLinks(*bytes) : *bytes;
 }
 
 void HelpBrowser::followLink(const QUrl& link) {

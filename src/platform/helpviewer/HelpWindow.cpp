@@ -76,6 +76,11 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmHelpFile> file, Shell* shell, QWidget*
     connect(m_results, &QListWidget::itemActivated, this, openListItem);
     connect(m_results, &QListWidget::itemClicked, this, openListItem);
     connect(m_indexFilter, &QLineEdit::textChanged, this, &HelpWindow::setIndexFilter);
+    connect(m_indexFilter, &QLineEdit::returnPressed, this, [this] {
+        const QListWidgetItem* first = m_index->currentItem();
+        if (first && !first->isHidden())
+            showTopic(first->data(TopicRole).toString());
+    });
     connect(m_searchBox, &QLineEdit::returnPressed, this, &HelpWindow::runSearch);
     connect(searchButton, &QPushButton::clicked, this, &HelpWindow::runSearch);
 }
@@ -87,7 +92,7 @@ void HelpWindow::addContents(QTreeWidgetItem* parent, const QList<SitemapEntry>&
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_contents);
         item->setText(0, entry.name);
         if (!entry.locals.isEmpty())
-            item->setData(0, TopicRole, m_file->resolveTopic(entry.locals.first()));
+            item->setData(0, TopicRole, m_file->resolveLink(entry.locals.first()));
         addContents(item, entry.children);
         item->setExpanded(true);
     }
@@ -97,7 +102,7 @@ void HelpWindow::fillIndex() {
     for (const SitemapEntry& entry : m_file->index()) {
         auto* item = new QListWidgetItem(entry.name, m_index);
         if (!entry.locals.isEmpty())
-            item->setData(TopicRole, m_file->resolveTopic(entry.locals.first()));
+            item->setData(TopicRole, m_file->resolveLink(entry.locals.first()));
     }
 }
 

@@ -37,6 +37,7 @@ public:
     void setIndexFilter(const QString& text);
 
     QTreeWidget* contentsTree() const { return m_contents; }
+    QLineEdit* indexFilter() const { return m_indexFilter; }
     QListWidget* indexList() const { return m_index; }
     QListWidget* searchResults() const { return m_results; }
     HelpBrowser* browser() const { return m_browser; }

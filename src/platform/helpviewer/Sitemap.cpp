@@ -10,18 +10,88 @@ namespace {
 // Deeper nesting than this is flattened: no help file needs it and the stack stays bounded.
 constexpr int MaxDepth = 32;
 
-QString attribute(const QString& tag, const QString& name) {
-    const QRegularExpression pattern(
-        QStringLiteral("\\b%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = pattern.match(tag);
-    if (!m.hasMatch())
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_');
+}
+
+// One tag of the text: its lower-case name, whether it closes, and its attributes with their
+// names in lower case and their values decoded.
+struct Tag {
+    QString name;
+    bool closing = false;
+    QList<QPair<QString, QString>> attributes;
+
+    QString attribute(QLatin1StringView wanted) const {
+        for (const auto& [key, value] : attributes) {
+            if (key == wanted)
+                return value;
+        }
         return QString();
-    for (int i = 1; i <= 3; ++i) {
-        if (m.capturedStart(i) >= 0)
-            return decodeEntities(m.captured(i));
     }
-    return QString();
+};
+
+// Reads the tag that starts at text[at] == '<' and moves at past it. Comments, declarations and
+// a '<' that starts no tag give a tag without a name.
+Tag readTag(const QString& text, qsizetype& at) {
+    const qsizetype size = text.size();
+    Tag tag;
+    if (QStringView(text).sliced(at).startsWith(QLatin1String("<!--"))) {
+        const qsizetype end = text.indexOf(QLatin1String("-->"), at + 4);
+        at = end < 0 ? size : end + 3;
+        return tag;
+    }
+    const qsizetype start = ++at;
+    const auto skipBlanks = [&] {
+        while (at < size && text[at].isSpace())
+            ++at;
+    };
+    if (at < size && text[at] == QLatin1Char('/')) {
+        tag.closing = true;
+        ++at;
+    }
+    // As in a browser, a tag's name follows its '<' or '</' at once and starts with a letter.
+    if (at < size && text[at].isLetter()) {
+        const qsizetype nameStart = at;
+        while (at < size && isNameChar(text[at]))
+            ++at;
+        tag.name = text.mid(nameStart, at - nameStart).toLower();
+    } else if (start >= size ||
+               (text[start] != QLatin1Char('!') && text[start] != QLatin1Char('?'))) {
+        at = start; // a '<' in the text
+        return tag;
+    }
+    while (at < size && text[at] != QLatin1Char('>')) {
+        if (!isNameChar(text[at])) {
+            ++at;
+            continue;
+        }
+        const qsizetype keyStart = at;
+        while (at < size && isNameChar(text[at]))
+            ++at;
+        const QString key = text.mid(keyStart, at - keyStart).toLower();
+        skipBlanks();
+        QString value;
+        if (at < size && text[at] == QLatin1Char('=')) {
+            ++at;
+            skipBlanks();
+            if (at < size && (text[at] == QLatin1Char('"') || text[at] == QLatin1Char('\''))) {
+                const QChar quote = text[at];
+                const qsizetype end = text.indexOf(quote, at + 1);
+                const qsizetype stop = end < 0 ? size : end;
+                value = text.mid(at + 1, stop - at - 1);
+                at = end < 0 ? size : end + 1;
+            } else {
+                const qsizetype valueStart = at;
+                while (at < size && !text[at].isSpace() && text[at] != QLatin1Char('>'))
+                    ++at;
+                value = text.mid(valueStart, at - valueStart);
+            }
+        }
+        tag.attributes.append({key, decodeEntities(value)});
+    }
+    if (at < size)
+        ++at; // the '>'
+    return tag;
 }
 
 } // namespace
@@ -36,6 +106,8 @@ QString decodeHelpText(const QByteArray& bytes) {
 }
 
 QString decodeEntities(const QString& text) {
+    if (!text.contains(QLatin1Char('&')))
+        return text;
     static const QRegularExpression reference(
         QStringLiteral("&(#x[0-9a-fA-F]+|#[0-9]+|[a-zA-Z]+);"));
     QString out;
@@ -74,49 +146,49 @@ QString decodeEntities(const QString& text) {
 }
 
 QList<SitemapEntry> parseSitemap(const QString& html) {
-    static const QRegularExpression token(
-        QStringLiteral("<\\s*(/?)\\s*(ul|object|param)\\b([^>]*)>"),
-        QRegularExpression::CaseInsensitiveOption);
     QList<SitemapEntry> top;
-    // The lists being filled, outermost first; an entry's children open under its last entry.
-    QList<QList<SitemapEntry>*> lists{&top};
+    // One level for every list open now, outermost first. A list opened where no entry stands
+    // before it (the outermost one, or one nested too deep) adds its entries to the level it is
+    // in; it counts as a repeat of that level, so that its closing tag leaves the level open.
+    struct Level {
+        QList<SitemapEntry>* entries;
+        int repeats;
+    };
+    QList<Level> levels{{&top, 0}};
     bool inObject = false;
     bool sitemapObject = false;
     SitemapEntry current;
-    int skippedDepth = 0;
 
-    for (auto it = token.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const bool closing = !m.captured(1).isEmpty();
-        const QString tag = m.captured(2).toLower();
-        const QString attributes = m.captured(3);
-        if (tag == QLatin1String("ul")) {
-            if (!closing) {
-                QList<SitemapEntry>* list = lists.last();
-                if (lists.size() < MaxDepth && !list->isEmpty())
-                    lists.append(&list->last().children);
-                else
-                    ++skippedDepth;
-            } else if (skippedDepth > 0) {
-                --skippedDepth;
-            } else if (lists.size() > 1) {
-                lists.removeLast();
+    for (qsizetype at = html.indexOf(QLatin1Char('<')); at >= 0;
+         at = html.indexOf(QLatin1Char('<'), at)) {
+        const Tag tag = readTag(html, at);
+        if (tag.name == QLatin1String("ul")) {
+            Level& level = levels.last();
+            if (tag.closing) {
+                if (level.repeats > 0)
+                    --level.repeats;
+                else if (levels.size() > 1)
+                    levels.removeLast();
+            } else if (levels.size() < MaxDepth && !level.entries->isEmpty()) {
+                levels.append({&level.entries->last().children, 0});
+            } else {
+                ++level.repeats;
             }
-        } else if (tag == QLatin1String("object")) {
-            if (!closing) {
+        } else if (tag.name == QLatin1String("object")) {
+            if (!tag.closing) {
                 inObject = true;
                 sitemapObject =
-                    attribute(attributes, QStringLiteral("type"))
+                    tag.attribute(QLatin1String("type"))
                         .compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) == 0;
                 current = SitemapEntry();
             } else if (inObject) {
                 inObject = false;
                 if (sitemapObject && !current.name.isEmpty())
-                    lists.last()->append(current);
+                    levels.last().entries->append(current);
             }
-        } else if (tag == QLatin1String("param") && inObject) {
-            const QString name = attribute(attributes, QStringLiteral("name"));
-            const QString value = attribute(attributes, QStringLiteral("value"));
+        } else if (tag.name == QLatin1String("param") && inObject) {
+            const QString name = tag.attribute(QLatin1String("name"));
+            const QString value = tag.attribute(QLatin1String("value"));
             if (name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 &&
                 current.name.isEmpty())
                 current.name = value;
