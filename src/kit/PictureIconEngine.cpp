@@ -21,11 +21,7 @@ QPixmap PictureIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
                             .arg(int(state));
     if (const auto found = drawn.constFind(key); found != drawn.constEnd())
         return *found;
-    if (!picture || !picture->isValid())
-        return {};
-    QSize actual = picture->defaultSize();
-    if (!actual.isNull())
-        actual.scale(size, Qt::KeepAspectRatio);
+    const QSize actual = drawnSize(size);
     if (actual.isEmpty())
         return {};
     QPixmap result(actual);
@@ -52,9 +48,19 @@ void PictureIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode 
     painter->drawPixmap(rect, pixmap(size, mode, state));
 }
 
-QSize PictureIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    const QPixmap drawing = pixmap(size, mode, state);
-    return drawing.isNull() ? QSize() : drawing.size();
+// The size a drawing would have, found without drawing it: widgets ask for sizes they never show.
+QSize PictureIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
+    const QSize actual = drawnSize(size);
+    return actual.isEmpty() ? QSize() : actual;
+}
+
+QSize PictureIconEngine::drawnSize(const QSize& size) const {
+    if (!picture || !picture->isValid())
+        return {};
+    QSize actual = picture->defaultSize();
+    if (!actual.isNull())
+        actual.scale(size, Qt::KeepAspectRatio);
+    return actual;
 }
 
 QIconEngine* PictureIconEngine::clone() const {

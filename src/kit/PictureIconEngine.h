@@ -23,6 +23,9 @@ public:
     bool isNull() override;
 
 private:
+    // The picture's proportions kept within the size asked for.
+    QSize drawnSize(const QSize& size) const;
+
     std::shared_ptr<QSvgRenderer> picture;
     QHash<QString, QPixmap> drawn;
 };

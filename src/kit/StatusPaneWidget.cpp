@@ -73,8 +73,17 @@ void StatusPaneWidget::refresh() {
     setToolTip(PlainToolTip(model->toolTip()));
     setCursor(model->button() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setVisible(true);
-    updateGeometry();
-    update();
+    // The labels and the hosted box ask for their own layout and drawing; the pane itself
+    // changes size only with its width and look only with its button state, so a new text
+    // each second does not lay out and draw the whole pane again.
+    if (shownWidth != model->width()) {
+        shownWidth = model->width();
+        updateGeometry();
+    }
+    if (shownButton != model->button()) {
+        shownButton = model->button();
+        update();
+    }
 }
 
 QSize StatusPaneWidget::sizeHint() const {

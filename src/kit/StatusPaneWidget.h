@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
@@ -33,6 +34,8 @@ private:
     QLabel* iconLabel;
     QLabel* textLabel;
     bool hovered = false;
+    std::optional<int> shownWidth;
+    std::optional<bool> shownButton;
 };
 
 } // namespace kit
