@@ -1,5 +1,7 @@
 #include "core/FourPartVersion.h"
 
+#include "core/DecimalDigits.h"
+
 #include <QStringList>
 #include <limits>
 
@@ -8,17 +10,9 @@ namespace core {
 namespace {
 
 std::optional<quint32> readDigits(QStringView digits) {
-    if (digits.isEmpty())
-        return std::nullopt;
-    quint64 value = 0;
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-        if (value > std::numeric_limits<quint32>::max())
-            return std::nullopt;
-    }
-    return static_cast<quint32>(value);
+    if (const auto value = ReadDecimalDigits(digits, std::numeric_limits<quint32>::max()))
+        return static_cast<quint32>(*value);
+    return std::nullopt;
 }
 
 } // namespace
