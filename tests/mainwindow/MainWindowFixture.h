@@ -41,6 +41,23 @@ struct MainWindowFixture {
         for (const QString& line : lines)
             file.write(line.toUtf8() + "\r\n");
     }
+    // Moves the launcher's folder one level down, so that the shared styles folder beside it lies
+    // in the test's own folder, with the shipped style files named and Style.txt naming the style.
+    // False when a file could not be laid out.
+    bool useShippedStyle(const QByteArray& styleId, const QStringList& files) {
+        const QString root = test.folder.path();
+        test.services.launcherFolder = root + QStringLiteral("/Benchlight");
+        QDir().mkpath(folder() + QStringLiteral("/Language"));
+        setSetting(QStringLiteral("Path"), folder() + QStringLiteral("/Benchlight.exe"));
+        writeTable(QStringLiteral("IT"), {});
+        const QString styles = root + QStringLiteral("/Styles18/");
+        QDir().mkpath(styles);
+        for (const QString& name : files)
+            if (!QFile::copy(QStringLiteral(BENCHLIGHT_SOURCE_DIR "/data/styles/") + name,
+                             styles + name))
+                return false;
+        return TestFiles::WriteFile(styles + QStringLiteral("Style.txt"), styleId + "\r\n");
+    }
     void touch(const QString& relativePath) {
         TestFiles::WriteFile(folder() + QLatin1Char('/') + relativePath);
     }

@@ -201,20 +201,9 @@ private Q_SLOTS:
     // appearance 0; the style's number reaches it only through a language change.
     void newsBoxTakesTheStyleAppearanceOnlyAtALanguageChange() {
         MainWindowFixture f;
-        const QString root = f.test.folder.path();
-        f.test.services.launcherFolder = root + QStringLiteral("/Benchlight");
-        QDir().mkpath(f.folder() + QStringLiteral("/Language"));
-        f.setSetting(QStringLiteral("Path"), f.folder() + QStringLiteral("/Benchlight.exe"));
-        f.writeTable(QStringLiteral("IT"), {});
-        const QString styles = root + QStringLiteral("/Styles18/");
-        QDir().mkpath(styles);
-        const QString shipped = QStringLiteral(BENCHLIGHT_SOURCE_DIR "/data/styles/");
-        for (const char* name : {"Office2013.dll", "Office2013White.ini"})
-            QVERIFY(QFile::copy(shipped + QLatin1String(name), styles + QLatin1String(name)));
-        QFile style(styles + QStringLiteral("Style.txt"));
-        QVERIFY(style.open(QIODevice::WriteOnly));
-        style.write("ID_OPTIONS_STYLEOFFICE2013\r\n");
-        style.close();
+        QVERIFY(f.useShippedStyle(
+            "ID_OPTIONS_STYLEOFFICE2013",
+            {QStringLiteral("Office2013.dll"), QStringLiteral("Office2013White.ini")}));
 
         MDIForm1& window = f.load();
         QCOMPARE(f.test.run.CurrentAppearance, 12);
@@ -225,19 +214,8 @@ private Q_SLOTS:
 
     void applicationIconFoundWithoutRegardToCase() {
         MainWindowFixture f;
-        const QString root = f.test.folder.path();
-        f.test.services.launcherFolder = root + QStringLiteral("/Benchlight");
-        QDir().mkpath(f.folder() + QStringLiteral("/Language"));
-        f.setSetting(QStringLiteral("Path"), f.folder() + QStringLiteral("/Benchlight.exe"));
-        f.writeTable(QStringLiteral("IT"), {});
-        const QString styles = root + QStringLiteral("/Styles18/");
-        QDir().mkpath(styles);
-        QVERIFY(QFile::copy(QStringLiteral(BENCHLIGHT_SOURCE_DIR "/data/styles/Office2013.dll"),
-                            styles + QStringLiteral("Office2013.dll")));
-        QFile style(styles + QStringLiteral("Style.txt"));
-        QVERIFY(style.open(QIODevice::WriteOnly));
-        style.write("ID_OPTIONS_STYLEOFFICE2013\r\n");
-        style.close();
+        QVERIFY(
+            f.useShippedStyle("ID_OPTIONS_STYLEOFFICE2013", {QStringLiteral("Office2013.dll")}));
         QImage icon(24, 24, QImage::Format_ARGB32);
         icon.fill(Qt::darkGreen);
         QVERIFY(icon.save(f.folder() + QStringLiteral("/BENCHLIGHT.ICO"), "PNG"));
