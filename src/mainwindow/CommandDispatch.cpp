@@ -43,8 +43,8 @@ void MDIForm1::CommandBars_Execute(kit::CommandBarControl* control) {
         break;
     case CommandId::UpdateInformation: {
         QString command = QStringLiteral("INFO");
-        if (onHelpCommand)
-            onHelpCommand(command);
+        if (hooks.onHelpCommand)
+            hooks.onHelpCommand(command);
         break;
     }
     case CommandId::TrayBalloon:
@@ -85,12 +85,12 @@ void MDIForm1::StatusBar_PaneClick(kit::StatusBarPane* pane) {
         return;
     switch (static_cast<PaneId>(pane->id())) {
     case PaneId::Version:
-        if (onStartUpdater)
-            onStartUpdater();
+        if (hooks.onStartUpdater)
+            hooks.onStartUpdater();
         break;
     case PaneId::VersionWarning:
-        if (onShowUpdateInformation)
-            onShowUpdateInformation();
+        if (hooks.onShowUpdateInformation)
+            hooks.onShowUpdateInformation();
         break;
     case PaneId::Language:
         SelezionaLingua();

@@ -117,7 +117,7 @@ void MDIForm1::LoadIcons() {
 
 void MDIForm1::CreateStatusBar() {
     panes->Create(CommandBars->statusBar(), TxtInfo,
-                  versionInfoText ? versionInfoText() : QString(), run.CurrentLanguage);
+                  hooks.versionInfoText ? hooks.versionInfoText() : QString(), run.CurrentLanguage);
 }
 
 bool MDIForm1::Show() {

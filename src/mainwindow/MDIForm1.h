@@ -100,7 +100,7 @@ public:
         std::function<void(QString&)> onHelpCommand;
         std::function<QString()> versionInfoText; // the version pane's text when built
     };
-    void setUpdateHooks(UpdateHooks hooks);
+    void setUpdateHooks(UpdateHooks wired) { hooks = std::move(wired); }
     // Shows the language dialog modally; the real dialog unless replaced.
     using LanguageDialog = std::function<void(const platform::Services&, RunState&, QWidget*)>;
     void setLanguageDialog(LanguageDialog dialog) { languageDialog = std::move(dialog); }
@@ -145,11 +145,7 @@ private:
     // The command id of the tile the pointer entered last; 0 before the first.
     qint16 HoverCommandId = 0;
 
-    std::function<void()> onUpdateTick;
-    std::function<void()> onStartUpdater;
-    std::function<void()> onShowUpdateInformation;
-    std::function<void(QString&)> onHelpCommand;
-    std::function<QString()> versionInfoText;
+    UpdateHooks hooks;
     LanguageDialog languageDialog;
 
     // The board, the side panel and the visual style (Board.cpp).

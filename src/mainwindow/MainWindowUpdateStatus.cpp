@@ -33,14 +33,6 @@ void ConnectUpdateStatus(MDIForm1& form, const platform::Services& services, Run
 }
 
 void MDIForm1::TimerUpdate_Timer() {
-    if (onUpdateTick)
-        onUpdateTick();
-}
-
-void MDIForm1::setUpdateHooks(UpdateHooks hooks) {
-    onUpdateTick = std::move(hooks.onUpdateTick);
-    onStartUpdater = std::move(hooks.onStartUpdater);
-    onShowUpdateInformation = std::move(hooks.onShowUpdateInformation);
-    onHelpCommand = std::move(hooks.onHelpCommand);
-    versionInfoText = std::move(hooks.versionInfoText);
+    if (hooks.onUpdateTick)
+        hooks.onUpdateTick();
 }
