@@ -10,9 +10,9 @@
 namespace Module_Language {
 
 QString LanguageHelpFile(const platform::Services& services, const QString& code) {
-    return services.launcherFolder + QStringLiteral("/Help/") +
-           GetFileStem(ModulePUB::GetSetting(services, QStringLiteral("path"))) + QLatin1Char('_') +
-           code + QStringLiteral(".chm");
+    return CollectionFiles::HelpFile(
+        services.launcherFolder,
+        GetFileStem(ModulePUB::GetSetting(services, QStringLiteral("path"))), code);
 }
 
 bool SetHelpFile(const platform::Services& services, RunState& run, const QString& code,

@@ -10,7 +10,8 @@ struct RunState;
 namespace Module_Language {
 
 // "<launcher folder>/Help/<stem>_<code>.chm", the stem being that of the stored "Path": the help
-// file of a language, spelt as the program expects it, whether or not it exists.
+// file of a language, found without regard to case, or spelt as the program expects it when no
+// such file exists.
 QString LanguageHelpFile(const platform::Services& services, const QString& code);
 
 // Points run.HelpFile at "<launcher folder>/Help/<stem>_<code>.chm" when that file exists, the
