@@ -1,6 +1,7 @@
 #include "RibbonView.h"
 
 #include "CommandBars.h"
+#include "DeferredRebuild.h"
 #include "ImageManager.h"
 #include "PlainText.h"
 #include "PopupMenu.h"
@@ -9,7 +10,6 @@
 #include "Theme.h"
 
 #include <QBoxLayout>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -33,9 +33,7 @@ QFrame* Separator(const QString& name) {
 RibbonView::RibbonView(CommandBars* bars, QWidget* parent) : QWidget(parent), commandBars(bars) {
     setObjectName(QStringLiteral("RibbonView"));
     setAttribute(Qt::WA_StyledBackground);
-    rebuildTimer.setSingleShot(true);
-    rebuildTimer.setInterval(0);
-    connect(&rebuildTimer, &QTimer::timeout, this, &RibbonView::rebuild);
+    pendingRebuild = new DeferredRebuild(this, [this] { rebuild(); });
     connect(bars, &CommandBars::structureChanged, this, &RibbonView::scheduleRebuild);
     connect(bars, &CommandBars::layoutRequested, this, &RibbonView::scheduleRebuild);
     connect(bars, &CommandBars::controlChanged, this, &RibbonView::controlChanged);
@@ -49,7 +47,7 @@ RibbonView::RibbonView(CommandBars* bars, QWidget* parent) : QWidget(parent), co
 }
 
 void RibbonView::scheduleRebuild() {
-    rebuildTimer.start();
+    pendingRebuild->schedule();
 }
 
 void RibbonView::applyTheme() {
@@ -73,16 +71,6 @@ void RibbonView::applyTheme() {
     update();
 }
 
-// A rebuild still pending when the view is polished or shown runs before it is laid out and drawn,
-// so that the window is drawn once with its ribbon instead of once without and once with it.
-bool RibbonView::event(QEvent* event) {
-    const bool beforeFirstDrawing =
-        event->type() == QEvent::Polish || event->type() == QEvent::Show;
-    if (beforeFirstDrawing && rebuildTimer.isActive())
-        rebuild();
-    return QWidget::event(event);
-}
-
 void RibbonView::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
@@ -91,7 +79,7 @@ void RibbonView::paintEvent(QPaintEvent* event) {
 }
 
 void RibbonView::rebuild() {
-    rebuildTimer.stop();
+    pendingRebuild->clear();
     buttons.clear();
     tabRowButtons.clear();
     if (content) {

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -11,6 +10,7 @@ class QToolButton;
 namespace kit {
 
 class CommandBars;
+class DeferredRebuild;
 class CommandBarControl;
 class RibbonBar;
 class RibbonButton;
@@ -29,7 +29,6 @@ public:
     QToolButton* tabRowButtonFor(qint32 id) const;
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -41,7 +40,7 @@ private:
     QToolButton* buildTabRowButton(CommandBarControl* control);
 
     CommandBars* commandBars;
-    QTimer rebuildTimer;
+    DeferredRebuild* pendingRebuild = nullptr;
     QWidget* content = nullptr;
     QHash<const CommandBarControl*, QPointer<RibbonButton>> buttons;
     QHash<const CommandBarControl*, QPointer<QToolButton>> tabRowButtons;

@@ -1,20 +1,18 @@
 #include "StatusBarView.h"
 
+#include "DeferredRebuild.h"
 #include "StatusBar.h"
 #include "StatusPaneWidget.h"
 
 #include <QBoxLayout>
-#include <QEvent>
 
 namespace kit {
 
 StatusBarView::StatusBarView(StatusBar* bar, const ImageManager* icons, QWidget* parent)
     : QStatusBar(parent), model(bar), imageManager(icons) {
     setSizeGripEnabled(false);
-    rebuildTimer.setSingleShot(true);
-    rebuildTimer.setInterval(0);
-    connect(&rebuildTimer, &QTimer::timeout, this, &StatusBarView::rebuild);
-    connect(bar, &StatusBar::panesChanged, &rebuildTimer, qOverload<>(&QTimer::start));
+    pendingRebuild = new DeferredRebuild(this, [this] { rebuild(); });
+    connect(bar, &StatusBar::panesChanged, pendingRebuild, &DeferredRebuild::schedule);
     connect(bar, &StatusBar::paneChanged, this, &StatusBarView::paneChanged);
     connect(bar, &StatusBar::visibleChanged, this, &QWidget::setVisible);
     setVisible(bar->visible());
@@ -22,7 +20,7 @@ StatusBarView::StatusBarView(StatusBar* bar, const ImageManager* icons, QWidget*
 }
 
 void StatusBarView::rebuild() {
-    rebuildTimer.stop();
+    pendingRebuild->clear();
     // Hosted widgets belong to the window; keep them alive across the rebuild.
     for (int i = 0; i < model->paneCount(); ++i)
         if (QWidget* hosted = model->pane(i)->hostedWidget())
@@ -45,16 +43,6 @@ void StatusBarView::rebuild() {
     }
     addWidget(row, 1);
     row->show();
-}
-
-// A rebuild still pending when the view is polished or shown runs before it is laid out and drawn,
-// so that the window is drawn once with its panes instead of once without and once with them.
-bool StatusBarView::event(QEvent* event) {
-    const bool beforeFirstDrawing =
-        event->type() == QEvent::Polish || event->type() == QEvent::Show;
-    if (beforeFirstDrawing && rebuildTimer.isActive())
-        rebuild();
-    return QStatusBar::event(event);
 }
 
 void StatusBarView::paneChanged(StatusBarPane* pane) {

@@ -3,10 +3,10 @@
 #include <QHash>
 #include <QPointer>
 #include <QStatusBar>
-#include <QTimer>
 
 namespace kit {
 
+class DeferredRebuild;
 class ImageManager;
 class StatusBar;
 class StatusBarPane;
@@ -22,15 +22,12 @@ public:
     void rebuild();
     StatusPaneWidget* paneWidget(qint32 id) const;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void paneChanged(StatusBarPane* pane);
 
     StatusBar* model;
     const ImageManager* imageManager;
-    QTimer rebuildTimer;
+    DeferredRebuild* pendingRebuild = nullptr;
     QWidget* row = nullptr;
     QHash<const StatusBarPane*, QPointer<StatusPaneWidget>> panes;
 };
