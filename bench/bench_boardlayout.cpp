@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "core/RunState.h"
 #include "kit/CommandBars.h"
 #include "mainwindow/BoardLayout.h"
@@ -6,7 +7,6 @@
 #include "mainwindow/TileBoard.h"
 #include "platform/Services.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -39,12 +39,6 @@ BENCHMARK(BM_BoardRelayout)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char* argv[]) {
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -1,7 +1,7 @@
+#include "BenchMain.h"
 #include "platform/helpviewer/ChmHelpViewer.h"
 #include "platform/helpviewer/HelpWindow.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
@@ -51,10 +51,5 @@ BENCHMARK(BM_OpenHelp2000Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "DemoLauncher.h"
 #include "mainwindow/MDIForm1.h"
 #include "startup/Main.h"
@@ -228,10 +229,5 @@ int main(int argc, char* argv[]) {
         return runLauncherStart(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], StartFloorChild) == 0)
         return runFloorStart(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
