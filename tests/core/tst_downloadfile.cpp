@@ -1,5 +1,6 @@
 #include "AwaitAnswer.h"
 #include "LoopbackHttpServer.h"
+#include "TestFiles.h"
 #include "TestServices.h"
 #include "core/ModulePUB.h"
 
@@ -11,11 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Downloads on behalf of a window of the test's own and waits for the answer.
 std::optional<bool> download(TestServices& t, const QString& address, const QString& target,
@@ -50,11 +46,7 @@ private Q_SLOTS:
         QFETCH(bool, replaced);
         TestServices t;
         const QString target = t.folder.path() + QStringLiteral("/news.txt");
-        {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("old news");
-        }
+        QVERIFY(TestFiles::WriteFile(target, "old news"));
         LoopbackHttpServer server;
         LoopbackHttpServer::Answer a;
         a.status = status;
@@ -66,7 +58,8 @@ private Q_SLOTS:
                 ? QStringLiteral("http://127.0.0.1:%1/news").arg(LoopbackHttpServer::closedPort())
                 : server.url(QStringLiteral("/news/IT.txt")).toString();
         QCOMPARE(download(t, address, target, 300), std::optional<bool>(replaced));
-        QCOMPARE(contents(target), replaced ? QByteArray("fresh news") : QByteArray("old news"));
+        QCOMPARE(TestFiles::ReadFile(target),
+                 replaced ? QByteArray("fresh news") : QByteArray("old news"));
         QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("news.txt")});
     }
@@ -130,11 +123,7 @@ private Q_SLOTS:
         QFETCH(bool, answersLate);
         TestServices t;
         const QString target = t.folder.path() + QStringLiteral("/news.txt");
-        {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("old news");
-        }
+        QVERIFY(TestFiles::WriteFile(target, "old news"));
         LoopbackHttpServer server;
         LoopbackHttpServer::Answer answer;
         answer.body = "fresh news";
@@ -150,7 +139,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!window);
         QTest::qWait(600);
         QCOMPARE(answers, 0);
-        QCOMPARE(contents(target), QByteArray("old news"));
+        QCOMPARE(TestFiles::ReadFile(target), QByteArray("old news"));
         QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("news.txt")});
     }

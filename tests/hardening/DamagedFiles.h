@@ -36,9 +36,4 @@ inline bool writeRepeated(const QString& path, const QByteArray& head, const QBy
     return true;
 }
 
-inline QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 } // namespace DamagedFiles

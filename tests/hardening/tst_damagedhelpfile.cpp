@@ -12,7 +12,7 @@ namespace {
 
 // A small compiled help file, the fuzz target's seed.
 QByteArray fixture() {
-    return DamagedFiles::contents(
+    return TestFiles::ReadFile(
         QStringLiteral(BENCHLIGHT_SOURCE_DIR "/fuzz/corpus/helpfile/fixture.chm"));
 }
 

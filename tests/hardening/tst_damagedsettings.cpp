@@ -104,7 +104,7 @@ private Q_SLOTS:
                 "[Settings]\nNote=" + QByteArray(DamagedFiles::Megabyte, 'n') + "\nlanguage=EN\n"));
             break;
         }
-        const QByteArray before = DamagedFiles::contents(path);
+        const QByteArray before = TestFiles::ReadFile(path);
 
         IniSettingsStore store(dir.path());
         QElapsedTimer clock;
@@ -113,14 +113,14 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < 5000, "reading the settings took too long");
         const QString aside = path + QStringLiteral(".damaged");
         QCOMPARE(QFile::exists(aside), damaged);
-        QCOMPARE(DamagedFiles::contents(damaged ? aside : path), before);
+        QCOMPARE(TestFiles::ReadFile(damaged ? aside : path), before);
 
         // The next write starts a fresh file and leaves the damaged one as it was.
         QVERIFY(store.write(App, Section, Language, QStringLiteral("ES")));
         QCOMPARE(store.read(App, Section, Language, QStringLiteral("XX")), QStringLiteral("ES"));
         if (damaged) {
-            QCOMPARE(DamagedFiles::contents(aside), before);
-            QCOMPARE(DamagedFiles::contents(path), QByteArray("[Settings]\nlanguage=ES\n"));
+            QCOMPARE(TestFiles::ReadFile(aside), before);
+            QCOMPARE(TestFiles::ReadFile(path), QByteArray("[Settings]\nlanguage=ES\n"));
         }
         QVERIFY2(clock.elapsed() < 10000, "the settings took too long");
         if (kind == Kind::Line1MB)
@@ -137,11 +137,11 @@ private Q_SLOTS:
             QCOMPARE(store.read(App, Section, Language, QStringLiteral("XX")),
                      QStringLiteral("XX"));
         }
-        QCOMPARE(DamagedFiles::contents(path + QStringLiteral(".damaged")),
+        QCOMPARE(TestFiles::ReadFile(path + QStringLiteral(".damaged")),
                  DamagedFiles::binary(100, 1));
-        QCOMPARE(DamagedFiles::contents(path + QStringLiteral(".damaged-2")),
+        QCOMPARE(TestFiles::ReadFile(path + QStringLiteral(".damaged-2")),
                  DamagedFiles::binary(100, 2));
-        QCOMPARE(DamagedFiles::contents(path + QStringLiteral(".damaged-3")),
+        QCOMPARE(TestFiles::ReadFile(path + QStringLiteral(".damaged-3")),
                  DamagedFiles::binary(100, 3));
     }
 

@@ -242,7 +242,7 @@ private Q_SLOTS:
             QVERIFY2(ticks >= elapsed / 100,
                      qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
         QVERIFY(!server.requests.isEmpty());
-        QCOMPARE(DamagedFiles::contents(news), OldNews.toUtf8());
+        QCOMPARE(TestFiles::ReadFile(news), OldNews.toUtf8());
         QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("news.txt")});
         // No request left the loopback server's own addresses.
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QTest::qWait(TimeoutMs + 200);
         QCOMPARE(answers, 0);
         QCOMPARE(server.requests.size(), 1);
-        QCOMPARE(DamagedFiles::contents(news), OldNews.toUtf8());
+        QCOMPARE(TestFiles::ReadFile(news), OldNews.toUtf8());
         QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("news.txt")});
     }

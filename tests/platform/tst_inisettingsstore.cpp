@@ -1,5 +1,6 @@
 #include "FailingFileWriter.h"
 #include "LauncherSettings.h"
+#include "TestFiles.h"
 #include "platform/IniSettingsStore.h"
 
 #include <QDir>
@@ -19,11 +20,6 @@ namespace {
 using LauncherSettings::App;
 using LauncherSettings::Section;
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
@@ -38,7 +34,7 @@ struct StoredFile {
         store->writeValues(App, Section,
                            {{QStringLiteral("Path"), QStringLiteral("/a/Benchlight.exe")},
                             {QStringLiteral("language"), QStringLiteral("IT")}});
-        before = contents(path());
+        before = TestFiles::ReadFile(path());
         writer->calls.clear();
     }
     QString path() const { return dir.path() + QLatin1Char('/') + LauncherSettings::FileName; }
@@ -91,7 +87,7 @@ private Q_SLOTS:
             !f.store->writeValues(App, Section,
                                   {{QStringLiteral("Path"), QStringLiteral("/b/Benchlight.exe")},
                                    {QStringLiteral("MainLeft"), QStringLiteral("120")}}));
-        QCOMPARE(contents(f.path()), f.before);
+        QCOMPARE(TestFiles::ReadFile(f.path()), f.before);
         QCOMPARE(filesIn(f.dir.path()), QStringList{LauncherSettings::FileName});
         QCOMPARE(f.store->lastFailure().file, f.path());
         QCOMPARE(f.store->lastFailure().reason, reason);
@@ -113,7 +109,7 @@ private Q_SLOTS:
         StoredFile f;
         f.writer->chunk = 5;
         QVERIFY(f.store->write(App, Section, QStringLiteral("language"), QStringLiteral("EN")));
-        QCOMPARE(contents(f.path()),
+        QCOMPARE(TestFiles::ReadFile(f.path()),
                  QByteArray("[Settings]\nPath=/a/Benchlight.exe\nlanguage=EN\n"));
         QCOMPARE(f.writer->calls.count(QStringLiteral("write")), 10);
     }
@@ -125,7 +121,7 @@ private Q_SLOTS:
         const QString path = dir.path() + QLatin1Char('/') + LauncherSettings::FileName;
         IniSettingsStore store(dir.path());
         QVERIFY(store.write(App, Section, QStringLiteral("Path"), QStringLiteral("/a")));
-        const QByteArray before = contents(path);
+        const QByteArray before = TestFiles::ReadFile(path);
 
         rlimit limit{};
         QVERIFY(getrlimit(RLIMIT_FSIZE, &limit) == 0);
@@ -139,7 +135,7 @@ private Q_SLOTS:
 
         QVERIFY(!written);
         QCOMPARE(store.lastFailure().reason, QStringLiteral("File too large"));
-        QCOMPARE(contents(path), before);
+        QCOMPARE(TestFiles::ReadFile(path), before);
         QCOMPARE(filesIn(dir.path()), QStringList{LauncherSettings::FileName});
     }
 
@@ -163,7 +159,7 @@ private Q_SLOTS:
         f.writer->failAt = Stage::Create;
         QCOMPARE(f.store->writeValues(App, Section, values), stored);
         QCOMPARE(f.writer->calls.isEmpty(), stored);
-        QCOMPARE(contents(f.path()), f.before);
+        QCOMPARE(TestFiles::ReadFile(f.path()), f.before);
     }
 
     // Several values are one replacement of the file; new keys follow in the order given.
@@ -178,9 +174,10 @@ private Q_SLOTS:
                                       {"Language", "EN"}}));
         QCOMPARE(f.writer->calls.count(QStringLiteral("create")), 1);
         QCOMPARE(f.writer->calls.count(QStringLiteral("rename")), 1);
-        QCOMPARE(contents(f.path()), QByteArray("[Settings]\nPath=/b/Benchlight.exe\nlanguage=EN\n"
-                                                "MainLeft=15\nMainTop=30\nMainWidth=300\n"
-                                                "MainHeight=200\n"));
+        QCOMPARE(TestFiles::ReadFile(f.path()),
+                 QByteArray("[Settings]\nPath=/b/Benchlight.exe\nlanguage=EN\n"
+                            "MainLeft=15\nMainTop=30\nMainWidth=300\n"
+                            "MainHeight=200\n"));
     }
 
     void keysAndSectionsIgnoreCase() {
@@ -196,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(store.read(App, Section, QStringLiteral("Path"), QStringLiteral("d")),
                  QStringLiteral("/b"));
         // The spelling of the first write stays in the file.
-        QCOMPARE(contents(dir.path() + QLatin1Char('/') + LauncherSettings::FileName),
+        QCOMPARE(TestFiles::ReadFile(dir.path() + QLatin1Char('/') + LauncherSettings::FileName),
                  QByteArray("[Settings]\nPath=/b\n"));
     }
 
@@ -337,8 +334,8 @@ private Q_SLOTS:
             QVERIFY(store.write(App, Section, QStringLiteral("Path"), QStringLiteral("new")));
             QCOMPARE(store.read(App, Section, QStringLiteral("Path"), {}), QStringLiteral("new"));
         }
-        QCOMPARE(contents(path + QStringLiteral(".damaged")), damaged[0]);
-        QCOMPARE(contents(path + QStringLiteral(".damaged-2")), damaged[1]);
+        QCOMPARE(TestFiles::ReadFile(path + QStringLiteral(".damaged")), damaged[0]);
+        QCOMPARE(TestFiles::ReadFile(path + QStringLiteral(".damaged-2")), damaged[1]);
     }
 
     void aKeyBeforeAnySectionIsDamage() {

@@ -16,11 +16,6 @@ using platform::QtInternet;
 
 namespace {
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // Waits, handling events, until the call has ended.
 HttpResult waitForCall(platform::HttpCall* call) {
     return AwaitAnswer<HttpResult>([call](std::function<void(HttpResult)> done) {
@@ -254,7 +249,8 @@ private Q_SLOTS:
         server.enqueue(a);
         const HttpResult r =
             waitForCall(internet.download(server.url("/news.txt"), target, 400, 1000));
-        QCOMPARE(contents(target), replaced ? QByteArray("fresh news") : QByteArray("old news"));
+        QCOMPARE(TestFiles::ReadFile(target),
+                 replaced ? QByteArray("fresh news") : QByteArray("old news"));
         QCOMPARE(r.status == 200 && r.error.isEmpty(), replaced);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"news.txt"});
     }
@@ -266,7 +262,7 @@ private Q_SLOTS:
         server.enqueue(answer(200, "first"));
         const HttpResult r = waitForCall(internet.download(server.url("/"), target, 5000));
         QCOMPARE(r.status, 200);
-        QCOMPARE(contents(target), QByteArray("first"));
+        QCOMPARE(TestFiles::ReadFile(target), QByteArray("first"));
     }
 
     void downloadIntoAMissingFolderFails() {

@@ -18,6 +18,13 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes = {}) {
            file.write(bytes) == bytes.size();
 }
 
+// The bytes of the file at path; "<missing>" when it cannot be read, so that a missing file never
+// passes for an empty one.
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 // Writes a script that the real shell can start, executable by its owner only.
 inline bool WriteExecutable(const QString& path, const QByteArray& script = "#!/bin/sh\nexit 0\n") {
     return WriteFile(path, script) &&
