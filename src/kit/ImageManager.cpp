@@ -3,8 +3,6 @@
 #include "PictureIconEngine.h"
 
 #include <QFile>
-#include <QSvgRenderer>
-#include <memory>
 
 namespace kit {
 
@@ -23,11 +21,11 @@ bool ImageManager::loadIcon(qint32 id, const QString& path) {
     }
     if (!QFile::exists(path))
         return false;
-    // A picture is drawn only at the sizes it is shown in, so an SVG is judged by its parse;
-    // pictures of other kinds are read as Qt reads any icon file.
+    // A picture is drawn only at the sizes it is shown in, so an SVG is judged by its size (read
+    // by the build for the program's own, else by a parse); pictures of other kinds are read as
+    // Qt reads any icon file.
     const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-    const QIcon read =
-        svg ? QIcon(new PictureIconEngine(std::make_shared<QSvgRenderer>(path))) : QIcon(path);
+    const QIcon read = svg ? QIcon(new PictureIconEngine(path)) : QIcon(path);
     if (read.isNull() || (!svg && read.pixmap(Large).isNull()))
         return false;
     pictures.insert(path, read);

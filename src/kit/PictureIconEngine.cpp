@@ -1,5 +1,7 @@
 #include "PictureIconEngine.h"
 
+#include "PrerenderedPictures.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -8,8 +10,22 @@
 
 namespace kit {
 
-PictureIconEngine::PictureIconEngine(std::shared_ptr<QSvgRenderer> picture)
-    : picture(std::move(picture)) {}
+PictureIconEngine::Source::Source(const QString& path) : path(path) {
+    naturalSize = PrerenderedSize(path);
+    if (naturalSize.isValid())
+        return;
+    if (QSvgRenderer* picture = renderer(); picture && picture->isValid())
+        naturalSize = picture->defaultSize();
+}
+
+QSvgRenderer* PictureIconEngine::Source::renderer() {
+    if (!parsed)
+        parsed = std::make_unique<QSvgRenderer>(path);
+    return parsed.get();
+}
+
+PictureIconEngine::PictureIconEngine(const QString& path)
+    : source(std::make_shared<Source>(path)) {}
 
 // Drawn as Qt's own picture icons are: the picture's proportions kept within the size, and the
 // style's look for the disabled, active and selected modes.
@@ -24,11 +40,7 @@ QPixmap PictureIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
     const QSize actual = drawnSize(size);
     if (actual.isEmpty())
         return {};
-    QPixmap result(actual);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    picture->render(&painter);
-    painter.end();
+    QPixmap result = draw(actual);
     if (mode != QIcon::Normal) {
         if (const QStyle* style = QApplication::style()) {
             QStyleOption option(0);
@@ -37,6 +49,17 @@ QPixmap PictureIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
         }
     }
     drawn.insert(key, result);
+    return result;
+}
+
+QPixmap PictureIconEngine::draw(const QSize& size) {
+    if (const QImage prerendered = PrerenderedImage(source->path, size); !prerendered.isNull())
+        return QPixmap::fromImage(prerendered);
+    QPixmap result(size);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    source->renderer()->render(&painter);
+    painter.end();
     return result;
 }
 
@@ -55,12 +78,9 @@ QSize PictureIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State
 }
 
 QSize PictureIconEngine::drawnSize(const QSize& size) const {
-    if (!picture || !picture->isValid())
+    if (source->naturalSize.isEmpty())
         return {};
-    QSize actual = picture->defaultSize();
-    if (!actual.isNull())
-        actual.scale(size, Qt::KeepAspectRatio);
-    return actual;
+    return source->naturalSize.scaled(size, Qt::KeepAspectRatio);
 }
 
 QIconEngine* PictureIconEngine::clone() const {
@@ -72,7 +92,7 @@ QString PictureIconEngine::key() const {
 }
 
 bool PictureIconEngine::isNull() {
-    return !picture || !picture->isValid() || picture->defaultSize().isEmpty();
+    return source->naturalSize.isEmpty();
 }
 
 } // namespace kit

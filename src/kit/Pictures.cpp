@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "PrerenderedPictures.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -25,7 +27,10 @@ QIcon PictureIcon(const QString& fileName) {
 }
 
 QPixmap PicturePixmap(const QString& fileName, const QSize& size) {
-    QSvgRenderer renderer(PicturePath(fileName));
+    const QString path = PicturePath(fileName);
+    if (const QImage drawn = PrerenderedImage(path, size); !drawn.isNull())
+        return QPixmap::fromImage(drawn);
+    QSvgRenderer renderer(path);
     if (!renderer.isValid() || size.isEmpty())
         return {};
     QPixmap pixmap(size);

@@ -9,11 +9,9 @@
 #include "startup/SplashTexts.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSvgWidget>
 #include <exception>
 
 namespace {
@@ -56,11 +54,15 @@ frmSplash::frmSplash(const platform::Services& services, RunState& run,
     palette.setColor(QPalette::Window, QColor(0x2B, 0x57, 0x9A));
     setPalette(palette);
 
-    // The logo is optional: without the picture the splash simply shows none.
-    if (const QString logoPath = kit::PicturePath(QStringLiteral("logo.svg"));
-        QFile::exists(logoPath)) {
-        auto* logo = new QSvgWidget(logoPath, this);
-        logo->setGeometry(px(225), px(150), px(2580), px(1080));
+    // The logo is optional: without the picture the splash simply shows none. It is stretched over
+    // its place, as the design's picture box stretches it.
+    const QRect logoPlace(px(225), px(150), px(2580), px(1080));
+    if (const QPixmap picture = kit::PicturePixmap(QStringLiteral("logo.svg"), logoPlace.size());
+        !picture.isNull()) {
+        auto* logo = new QLabel(this);
+        logo->setGeometry(logoPlace);
+        logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        logo->setPixmap(picture);
         logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     LabelCodiceArt =

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QSignalSpy>
-#include <QSvgWidget>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -105,7 +105,11 @@ private Q_SLOTS:
                                                    .arg(BENCHLIGHT_VERSION_REVISION));
         QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(splash->findChild<QSvgWidget*>()); // the logo
+        // The logo: a picture of its whole place, 2580 x 1080 twips.
+        const QList<QLabel*> labels = splash->findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->pixmap().size() == QSize(172, 72) && label->size() == QSize(172, 72);
+        }));
     }
 
     void emptyProductCodeHidesTheIdentification() {
