@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <optional>
 
 // What the benchmarks that start the launcher share: the demo collection the build lays out beside
 // them, and the launcher's services around a temporary settings folder.
@@ -30,21 +31,33 @@ inline QProcessEnvironment offscreenEnvironment() {
     return environment;
 }
 
-// The launcher's services around a temporary settings folder, the language already chosen.
+// The launcher's services around a settings folder that holds the chosen language and the
+// launcher's path, as a start finds them once the launcher has run before.
 struct LauncherServices {
-    LauncherServices() : settings(settingsFolder.path()) {
+    // Settings written now, in a temporary folder of their own.
+    LauncherServices() : LauncherServices(QString()) {}
+    // The settings another LauncherServices wrote in that folder; a folder not named writes them.
+    explicit LauncherServices(const QString& preparedSettingsFolder)
+        : settingsFolder(preparedSettingsFolder.isEmpty() ? std::make_optional<QTemporaryDir>()
+                                                          : std::nullopt),
+          settings(settingsFolder ? settingsFolder->path() : preparedSettingsFolder) {
         services.settings = &settings;
         services.internet = &internet;
         services.shell = &shell;
         services.messages = &messages;
         services.launcherFolder = demoLauncherFolder();
         services.endProgram = [] { std::_Exit(3); };
+        if (!settingsFolder)
+            return;
         ModulePUB::SaveSetting(services, QStringLiteral("language"), QStringLiteral("EN"));
         ModulePUB::SaveSetting(services, QStringLiteral("Path"),
                                services.launcherFolder + QStringLiteral("/Benchlight.exe"));
     }
 
-    QTemporaryDir settingsFolder;
+    // The folder of settings written here, if these services wrote them.
+    QString settingsPath() const { return settingsFolder ? settingsFolder->path() : QString(); }
+
+    std::optional<QTemporaryDir> settingsFolder;
     platform::IniSettingsStore settings;
     platform::QtInternet internet;
     platform::QtShell shell;

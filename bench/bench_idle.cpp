@@ -90,7 +90,7 @@ void BM_IdleWakeups(benchmark::State& state) {
     ModulePUB::SaveSetting(settings.services, Module_Update::UpdateSiteKey,
                            server.url().toString());
     QProcessEnvironment environment = offscreenEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.settingsFolder.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.settingsPath());
     // A proxy from the surroundings must not stand between the launcher and the loopback server.
     environment.insert(QStringLiteral("no_proxy"), QStringLiteral("*"));
     environment.insert(QStringLiteral("NO_PROXY"), QStringLiteral("*"));
