@@ -19,6 +19,7 @@ public:
 private:
     void show(CommandBar* bar);
 
+    CommandBars* commandBars;
     QPointer<QWidget> ownerWidget;
 };
 

@@ -52,7 +52,9 @@ void RibbonView::scheduleRebuild() {
 
 void RibbonView::applyTheme() {
     const ThemeColours c = commandBars->colours();
+    // The style library's rules come first: the ribbon's tooltips and menus follow the style.
     const QString sheet =
+        commandBars->styleSheet() +
         QStringLiteral("#RibbonView { background: %1; }"
                        "#tabRow { background: %2; }"
                        "#tabRow QToolButton { border: none; padding: 4px 14px; color: %3; }"

@@ -6,16 +6,20 @@
 
 namespace kit {
 
-WindowStyleView::WindowStyleView(CommandBars* bars, QWidget* window)
+WindowStyleView::WindowStyleView(CommandBars* bars, QWidget* window,
+                                 const QList<QWidget*>& styledParts)
     : QObject(window), commandBars(bars), target(window) {
+    for (QWidget* part : styledParts)
+        parts.append(part);
     connect(bars, &CommandBars::themeChanged, this, &WindowStyleView::apply);
     apply();
 }
 
 void WindowStyleView::apply() {
     const QString sheet = commandBars->styleSheet();
-    if (target->styleSheet() != sheet)
-        target->setStyleSheet(sheet);
+    for (const QPointer<QWidget>& part : std::as_const(parts))
+        if (part && part->styleSheet() != sheet)
+            part->setStyleSheet(sheet);
     if (!commandBars->applicationIcon().isNull())
         target->setWindowIcon(commandBars->applicationIcon());
 }

@@ -104,11 +104,6 @@ FRM_Language::FRM_Language(const platform::Services& services, RunState& run, QW
     command1->setDefault(true);
     connect(command1, &QPushButton::clicked, this, &QDialog::close);
 
-    // Under the main window's style sheet the controls would take the application's font, not
-    // the form's, and "Language" would no longer fit its label.
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        control->setFont(font);
-
     Form_Load();
 }
 

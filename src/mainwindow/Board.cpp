@@ -8,14 +8,16 @@
 #include "core/CollectionFiles.h"
 #include "kit/ClientArea.h"
 #include "kit/CommandBars.h"
+#include "kit/FlatEdit.h"
 #include "kit/WindowStyleView.h"
 #include "updates/WebAddresses.h"
+
+#include <QStatusBar>
 
 void MDIForm1::CreateBoard() {
     picClient = new TileBoard(CommandBars, ClientArea, ImageManager1);
     // Its design caption: what shows when the string table lacks the site's text.
     picClient->Labelsito->setText(Module_Update::UpdateSiteAddress(services));
-    new kit::WindowStyleView(CommandBars, this);
     connect(CommandBars, &kit::CommandBars::resized, this, &MDIForm1::CommandBars_Resize);
 }
 
@@ -24,6 +26,8 @@ void MDIForm1::CreateSidePanel() {
     picClient->setHoverTargets({PictureSide->LabelSideTitle, PictureSide->LabelSideDescr, TxtInfo,
                                 [this](qint16 id) { HoverCommandId = id; }});
     connect(picClient->Labelsito, &SiteLink::clicked, PictureSide, &SidePanel::Labelsito_Click);
+    // The news box shows its address as a tooltip, which follows the style like the bars' ones.
+    new kit::WindowStyleView(CommandBars, this, {statusBar(), PictureSide->FlatEditNews});
 }
 
 void MDIForm1::LoadVisualStyle() {

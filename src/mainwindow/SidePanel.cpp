@@ -64,7 +64,6 @@ SidePanel::SidePanel(const platform::Services& services, const RunState& run, QW
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, QColor(0xFFFFFF));
-    white.setColor(QPalette::WindowText, QColor(0x202020));
     setPalette(white);
 
     LabelSideTitle = Label("LabelSideTitle", Pixels(225, 225, 2070, 450), 15.75, QString(), this);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -223,6 +224,50 @@ private Q_SLOTS:
         MDIForm1& window = f.load();
 
         QVERIFY(!window.commandBars()->applicationIcon().isNull());
+    }
+
+    // The style's sheet reaches the status bar, the ribbon and the news box (whose tooltip follows
+    // the style) only: the rest of the window is drawn by the plain style, and the side panel's
+    // titles keep the default text colour whatever the style.
+    void onlyTheStyledPartsCarryTheStyleSheet_data() {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("none") << QByteArray("ID_NONE") << QStringList();
+        QTest::newRow("Office 2013")
+            << QByteArray("ID_OPTIONS_STYLEOFFICE2013")
+            << QStringList{QStringLiteral("Office2013.dll"), QStringLiteral("Office2013White.ini")};
+    }
+
+    void onlyTheStyledPartsCarryTheStyleSheet() {
+        QFETCH(QByteArray, id);
+        QFETCH(QStringList, files);
+        MainWindowFixture f;
+        QVERIFY(f.useShippedStyle(id, files));
+        MDIForm1& window = f.load();
+        QVERIFY(window.Show());
+        const QList<QWidget*> styled{window.statusBar(), window.menuWidget(),
+                                     window.sidePanel()->FlatEditNews};
+
+        QVERIFY(window.styleSheet().isEmpty());
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (!widget->testAttribute(Qt::WA_StyleSheet))
+                continue;
+            // Menus are windows of their own: walk up past them to the part that owns them.
+            QWidget* part = widget;
+            while (part && !styled.contains(part))
+                part = part->parentWidget();
+            QVERIFY2(part,
+                     qPrintable(widget->objectName() + u' ' + widget->metaObject()->className()));
+        }
+        for (QLabel* title : {window.sidePanel()->LabelSideTitle, window.sidePanel()->Label1,
+                              window.sidePanel()->Label3})
+            QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::black));
+        if (files.isEmpty())
+            return;
+        // Office2013White.ini: a Separator line over the StatusBar colour.
+        const QImage bar = window.statusBar()->grab().toImage();
+        QCOMPARE(bar.pixelColor(10, 0), QColor(0xD4D4D4));
+        QCOMPARE(bar.pixelColor(10, 1), QColor(0xF1F1F1));
     }
 
     // The whole window in the demo collection's look, for the eye.

@@ -1,0 +1,167 @@
+#include "kit/CommandBar.h"
+#include "kit/CommandBars.h"
+#include "kit/ControlList.h"
+#include "kit/PopupMenuPresenter.h"
+#include "kit/RibbonBar.h"
+#include "kit/RibbonButton.h"
+#include "kit/RibbonView.h"
+#include "kit/StatusBar.h"
+#include "kit/StatusBarView.h"
+#include "kit/WindowStyleView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+
+using namespace kit;
+
+namespace {
+
+// A style library in the form of the shipped ones, with plain colours a grab can tell apart.
+const QByteArray Library =
+    "QStatusBar { background: @StatusBar; }\n"
+    "QStatusBar QLabel, QStatusBar QLineEdit { color: @StatusText; background: transparent; }\n"
+    "QToolTip { background: @Ribbon; color: @Text; border: 1px solid @Separator; padding: 2px; }\n"
+    "QMenu { background: @Ribbon; color: @Text; border: 1px solid @Separator; }\n";
+const QByteArray Colours = "[Colours]\n"
+                           "Ribbon=#F4E04D\n"
+                           "Text=#101010\n"
+                           "Separator=#7B2CBF\n"
+                           "StatusBar=#3C8D2F\n"
+                           "StatusText=#FAFAFA\n";
+const QByteArray OtherColours = "[Colours]\nStatusBar=#1D4E89\n";
+
+const QColor RibbonColour(0xF4E04D);
+const QColor SeparatorColour(0x7B2CBF);
+
+bool Write(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(content) == content.size();
+}
+
+QWidget* ShownToolTip() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+} // namespace
+
+// The window carries no style sheet: the style library's colours reach the status bar, the
+// tooltips of the window's styled parts and the menus the window shows, and nothing else.
+class TestWindowStyle : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<CommandBars> bars;
+    std::unique_ptr<QMainWindow> window;
+    RibbonView* ribbonView = nullptr;
+    StatusBarView* statusView = nullptr;
+    QLabel* statusLabel = nullptr;
+    QLabel* styledPart = nullptr;
+    QLabel* plainPart = nullptr;
+
+    QString library() const { return folder.filePath(QStringLiteral("Test.dll")); }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(Write(library(), Library));
+        QVERIFY(Write(folder.filePath(QStringLiteral("TestPlain.ini")), Colours));
+        QVERIFY(Write(folder.filePath(QStringLiteral("TestOther.ini")), OtherColours));
+
+        bars = std::make_unique<CommandBars>();
+        bars->statusBar()->setVisible(true);
+        RibbonBar* ribbon = bars->addRibbonBar(QStringLiteral("R"));
+        ribbon->insertTab(1, QStringLiteral("Home"))
+            ->addGroup("G", 1)
+            ->add(ControlType::Button, 1400, QStringLiteral("Tool"))
+            ->setToolTipText(QStringLiteral("Starts the tool"));
+
+        window = std::make_unique<QMainWindow>();
+        ribbonView = new RibbonView(bars.get(), window.get());
+        window->setMenuWidget(ribbonView);
+        statusView = new StatusBarView(bars->statusBar(), nullptr, window.get());
+        window->setStatusBar(statusView);
+        statusLabel = new QLabel(QStringLiteral("Ready"));
+        statusView->addPermanentWidget(statusLabel);
+        auto* client = new QWidget;
+        styledPart = new QLabel(QStringLiteral("News"), client);
+        plainPart = new QLabel(QStringLiteral("Tile"), client);
+        plainPart->move(0, 40);
+        window->setCentralWidget(client);
+        new PopupMenuPresenter(bars.get(), window.get());
+        new WindowStyleView(bars.get(), window.get(), {statusView, styledPart});
+        QVERIFY(bars->loadStyleLibrary(library(), QStringLiteral("TestPlain.ini")));
+        window->resize(500, 300);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() {
+        window.reset();
+        bars.reset();
+    }
+
+    void onlyTheStyledPartsAreUnderTheStyleSheetStyle() {
+        QVERIFY(window->styleSheet().isEmpty());
+        QVERIFY(!window->centralWidget()->testAttribute(Qt::WA_StyleSheet));
+        QVERIFY(!plainPart->testAttribute(Qt::WA_StyleSheet));
+        QVERIFY(statusLabel->testAttribute(Qt::WA_StyleSheet));
+        QVERIFY(styledPart->testAttribute(Qt::WA_StyleSheet));
+    }
+
+    void statusBarTakesTheStyleColoursAndFollowsANewVariant() {
+        QImage drawn = statusView->grab().toImage();
+        QCOMPARE(drawn.pixelColor(2, drawn.height() / 2), QColor(0x3C8D2F));
+        QCOMPARE(statusLabel->palette().color(QPalette::WindowText), QColor(0xFAFAFA));
+
+        QVERIFY(bars->loadStyleLibrary(library(), QStringLiteral("TestOther.ini")));
+        drawn = statusView->grab().toImage();
+        QCOMPARE(drawn.pixelColor(2, drawn.height() / 2), QColor(0x1D4E89));
+    }
+
+    void toolTipsTakeTheStyleColours_data() {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("ribbon button") << QStringLiteral("ribbon");
+        QTest::newRow("status bar") << QStringLiteral("status");
+        QTest::newRow("styled part") << QStringLiteral("styled");
+    }
+
+    void toolTipsTakeTheStyleColours() {
+        QFETCH(QString, part);
+        QWidget* widget = part == u"ribbon"   ? static_cast<QWidget*>(ribbonView->buttonFor(1400))
+                          : part == u"status" ? statusLabel
+                                              : styledPart;
+        QVERIFY(widget);
+        QToolTip::showText(widget->mapToGlobal(QPoint(2, 2)), QStringLiteral("A tip"), widget);
+        QWidget* tip = ShownToolTip();
+        QVERIFY(tip);
+        const QImage drawn = tip->grab().toImage();
+        delete tip;
+        QCOMPARE(drawn.pixelColor(0, 0), SeparatorColour);
+        QCOMPARE(drawn.pixelColor(1, drawn.height() / 2), RibbonColour);
+    }
+
+    void menusTheWindowShowsTakeTheStyleColours() {
+        CommandBar* popup = bars->add(QStringLiteral("Popup"), BarPosition::Popup);
+        popup->controls()->add(ControlType::Button, 1, QStringLiteral("Restore"));
+        popup->showPopup();
+        QMenu* menu = window->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(menu);
+        const QImage drawn = menu->grab().toImage();
+        menu->close();
+        QCOMPARE(drawn.pixelColor(0, 0), SeparatorColour);
+        QCOMPARE(drawn.pixelColor(drawn.width() - 2, drawn.height() / 2), RibbonColour);
+    }
+};
+
+QTEST_MAIN(TestWindowStyle)
+#include "tst_windowstyle.moc"
