@@ -28,6 +28,11 @@ void MDIForm1::CreateSidePanel() {
     connect(picClient->Labelsito, &SiteLink::clicked, PictureSide, &SidePanel::Labelsito_Click);
     // The news box shows its address as a tooltip, which follows the style like the bars' ones.
     new kit::WindowStyleView(CommandBars, this, {statusBar(), PictureSide->FlatEditNews});
+    const auto followStyle = [this] {
+        PictureSide->FollowStyleLibrary(!CommandBars->styleSheet().isEmpty());
+    };
+    connect(CommandBars, &kit::CommandBars::themeChanged, PictureSide, followStyle);
+    followStyle();
 }
 
 void MDIForm1::LoadVisualStyle() {

@@ -64,6 +64,7 @@ SidePanel::SidePanel(const platform::Services& services, const RunState& run, QW
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, QColor(0xFFFFFF));
+    white.setColor(QPalette::WindowText, QColor(0x202020));
     setPalette(white);
 
     LabelSideTitle = Label("LabelSideTitle", Pixels(225, 225, 2070, 450), 15.75, QString(), this);
@@ -95,6 +96,11 @@ SidePanel::SidePanel(const platform::Services& services, const RunState& run, QW
     News = new NewsBox(services, run, FlatEditNews, this);
     connect(FlatEditNews, &kit::FlatEdit::clicked, News, &NewsBox::ScaricaNews);
     AutoSizeLabels();
+}
+
+void SidePanel::FollowStyleLibrary(bool styled) {
+    for (QLabel* title : {LabelSideTitle, Label1, Label3})
+        SetTextColour(title, styled ? QColor(Qt::black) : palette().color(QPalette::WindowText));
 }
 
 void SidePanel::SetTexts(const QString& webApplicationSite) {

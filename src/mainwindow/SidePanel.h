@@ -30,6 +30,8 @@ public:
     void Labelsito_Click();
     // Fits the auto-sized labels to the texts they now hold.
     void AutoSizeLabels();
+    // The titles' colour: black while the window follows a style library, else the panel's own.
+    void FollowStyleLibrary(bool styled);
 
     QLabel* LabelSideTitle;
     QWidget* Picture3;

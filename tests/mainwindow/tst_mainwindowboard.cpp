@@ -232,15 +232,19 @@ private Q_SLOTS:
     void onlyTheStyledPartsCarryTheStyleSheet_data() {
         QTest::addColumn<QByteArray>("id");
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("none") << QByteArray("ID_NONE") << QStringList();
+        // The side panel's titles: the panel's dark grey, black under a style library.
+        QTest::addColumn<QColor>("titles");
+        QTest::newRow("none") << QByteArray("ID_NONE") << QStringList() << QColor(0x202020);
         QTest::newRow("Office 2013")
             << QByteArray("ID_OPTIONS_STYLEOFFICE2013")
-            << QStringList{QStringLiteral("Office2013.dll"), QStringLiteral("Office2013White.ini")};
+            << QStringList{QStringLiteral("Office2013.dll"), QStringLiteral("Office2013White.ini")}
+            << QColor(Qt::black);
     }
 
     void onlyTheStyledPartsCarryTheStyleSheet() {
         QFETCH(QByteArray, id);
         QFETCH(QStringList, files);
+        QFETCH(QColor, titles);
         MainWindowFixture f;
         QVERIFY(f.useShippedStyle(id, files));
         MDIForm1& window = f.load();
@@ -261,7 +265,7 @@ private Q_SLOTS:
         }
         for (QLabel* title : {window.sidePanel()->LabelSideTitle, window.sidePanel()->Label1,
                               window.sidePanel()->Label3})
-            QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(title->palette().color(QPalette::WindowText), titles);
         if (files.isEmpty())
             return;
         // Office2013White.ini: a Separator line over the StatusBar colour.
