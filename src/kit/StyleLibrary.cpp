@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <array>
 #include <utility>
 
@@ -30,6 +29,10 @@ const std::array<std::pair<const char*, Member>, 11> colourNames{{
     {"StatusBar", &ThemeColours::statusBar},
     {"StatusText", &ThemeColours::statusText},
 }};
+
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 std::optional<QString> ReadText(const QString& path) {
     QFile file(path);
@@ -72,21 +75,31 @@ ThemeColours StyleLibrary::colours(const ThemeColours& theme) const {
     return result;
 }
 
-QString StyleLibrary::styleSheet(const ThemeColours& colours) const {
-    static const QRegularExpression name(QStringLiteral("@([A-Za-z]+)"));
+QString ExpandColourNames(QStringView sheet, const ThemeColours& colours) {
     QString result;
+    result.reserve(sheet.size());
     qsizetype last = 0;
-    for (const QRegularExpressionMatch& match : name.globalMatch(sheet)) {
-        result += QStringView(sheet).mid(last, match.capturedStart() - last);
-        QString replacement = match.captured(0);
-        for (const auto& [colourName, member] : colourNames)
-            if (match.captured(1).compare(QLatin1String(colourName), Qt::CaseInsensitive) == 0)
-                replacement = (colours.*member).name();
-        result += replacement;
-        last = match.capturedEnd();
+    for (qsizetype at = sheet.indexOf(u'@'); at >= 0; at = sheet.indexOf(u'@', at + 1)) {
+        qsizetype end = at + 1;
+        while (end < sheet.size() && isAsciiLetter(sheet[end]))
+            ++end;
+        const QStringView name = sheet.mid(at + 1, end - at - 1);
+        for (const auto& [colourName, member] : colourNames) {
+            if (name.compare(QLatin1String(colourName), Qt::CaseInsensitive) != 0)
+                continue;
+            result += sheet.mid(last, at - last);
+            result += (colours.*member).name();
+            last = end;
+            break;
+        }
+        at = end - 1;
     }
-    result += QStringView(sheet).mid(last);
+    result += sheet.mid(last);
     return result;
+}
+
+QString StyleLibrary::styleSheet(const ThemeColours& colours) const {
+    return ExpandColourNames(sheet, colours);
 }
 
 } // namespace kit

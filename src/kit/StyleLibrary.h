@@ -31,4 +31,8 @@ private:
     QHash<QString, QColor> overrides;
 };
 
+// The sheet with every "@Name" of a colour (the longest run of ASCII letters after the "@",
+// matched without regard to case) replaced by that colour as "#rrggbb"; any other "@" stays.
+QString ExpandColourNames(QStringView sheet, const ThemeColours& colours);
+
 } // namespace kit
