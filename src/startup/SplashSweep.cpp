@@ -35,8 +35,9 @@ void SplashSweep::hideEvent(QHideEvent* event) {
 
 void SplashSweep::nextFrame() {
     position = Position(clock.elapsed());
-    // Only the track changes from frame to frame.
-    update(track().toAlignedRect());
+    // Only the track changes from frame to frame. It is drawn at once: a deferred update would
+    // wake the event loop a second time for every frame.
+    repaint(track().toAlignedRect());
 }
 
 QRectF SplashSweep::track() const {
