@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -38,7 +39,8 @@ std::optional<QString> ReadText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return platform::decodeText(file.read(MaxStyleBytes));
+    // Only what the file holds is read: a buffer of the whole limit would be mapped and unmapped.
+    return platform::decodeText(file.read(std::min(file.size(), MaxStyleBytes)));
 }
 
 } // namespace
