@@ -6,7 +6,9 @@
 #include "PlainText.h"
 #include "Theme.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace kit {
 
@@ -84,6 +86,20 @@ void RibbonButton::paintEvent(QPaintEvent*) {
     painter.drawText(textRect,
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
                      text());
+}
+
+// The ribbon carries no style sheet of its own, so that its buttons are not polished and drawn
+// through the style-sheet style; their tooltips take the style from the widget that carries it.
+bool RibbonButton::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !tipStyle)
+        return QAbstractButton::event(event);
+    if (toolTip().isEmpty()) {
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTip(), tipStyle, QRect(),
+                       toolTipDuration());
+    return true;
 }
 
 void RibbonButton::enterEvent(QEnterEvent* event) {

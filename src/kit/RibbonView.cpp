@@ -10,7 +10,6 @@
 #include "Theme.h"
 
 #include <QBoxLayout>
-#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -20,19 +19,35 @@ namespace kit {
 
 namespace {
 
-QFrame* Separator(const QString& name) {
-    auto* line = new QFrame;
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setFixedWidth(1);
-    return line;
+// A line of the separator colour, one pixel wide, inset from the top and the bottom.
+class Separator : public QWidget {
+public:
+    Separator(CommandBars* bars, int top, int bottom) : bars(bars), top(top), bottom(bottom) {
+        setFixedWidth(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(QRect(0, top, width(), height() - top - bottom),
+                                bars->colours().separator);
+    }
+
+private:
+    CommandBars* bars;
+    int top;
+    int bottom;
+};
+
+void ColourCaption(QLabel* caption, const QColor& colour) {
+    QPalette colours = caption->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    caption->setPalette(colours);
 }
 
 } // namespace
 
 RibbonView::RibbonView(CommandBars* bars, QWidget* parent) : QWidget(parent), commandBars(bars) {
     setObjectName(QStringLiteral("RibbonView"));
-    setAttribute(Qt::WA_StyledBackground);
     pendingRebuild = new DeferredRebuild(this, [this] { rebuild(); });
     connect(bars, &CommandBars::structureChanged, this, &RibbonView::scheduleRebuild);
     connect(bars, &CommandBars::layoutRequested, this, &RibbonView::scheduleRebuild);
@@ -52,30 +67,29 @@ void RibbonView::scheduleRebuild() {
 
 void RibbonView::applyTheme() {
     const ThemeColours c = commandBars->colours();
-    // The style library's rules come first: the ribbon's tooltips and menus follow the style.
+    // The style library's rules come first: the tab row's menus and the ribbon's tooltips follow
+    // the style.
     const QString sheet =
         commandBars->styleSheet() +
-        QStringLiteral("#RibbonView { background: %1; }"
-                       "#tabRow { background: %2; }"
-                       "#tabRow QToolButton { border: none; padding: 4px 14px; color: %3; }"
-                       "#tabRow QToolButton:hover:!checked { background: %4; }"
-                       "#tabRow QToolButton:checked { color: %5; border-bottom: 3px solid %5;"
+        QStringLiteral("#tabRow { background: %1; }"
+                       "#tabRow QToolButton { border: none; padding: 4px 14px; color: %2; }"
+                       "#tabRow QToolButton:hover:!checked { background: %3; }"
+                       "#tabRow QToolButton:checked { color: %4; border-bottom: 3px solid %4;"
                        " font-weight: bold; }"
-                       "#tabRow QToolButton::menu-indicator { image: none; width: 0; }"
-                       "#groupCaption { color: %6; padding: 1px 4px 3px 4px; }"
-                       "#groupSeparator { background: %7; margin: 4px 2px; }"
-                       "#buttonSeparator { background: %7; margin: 14px 0px 26px 0px; }")
-            .arg(c.ribbon.name(), c.tabRow.name(), c.text.name(), c.hover.name(), c.accent.name(),
-                 c.groupCaption.name(), c.separator.name());
+                       "#tabRow QToolButton::menu-indicator { image: none; width: 0; }")
+            .arg(c.tabRow.name(), c.text.name(), c.hover.name(), c.accent.name());
+    tabSheet = sheet;
     // Every change of theme or style asks again; a sheet set anew would restyle every button.
-    if (sheet != styleSheet())
-        setStyleSheet(sheet);
+    if (tabRow && sheet != tabRow->styleSheet())
+        tabRow->setStyleSheet(sheet);
+    for (QLabel* caption : findChildren<QLabel*>(QStringLiteral("groupCaption")))
+        ColourCaption(caption, c.groupCaption);
     update();
 }
 
-void RibbonView::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
+void RibbonView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.fillRect(rect(), commandBars->colours().ribbon);
     painter.setPen(commandBars->colours().separator);
     painter.drawLine(0, height() - 1, width(), height() - 1);
 }
@@ -100,9 +114,10 @@ void RibbonView::rebuild() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* tabRow = new QWidget(content);
+    tabRow = new QWidget(content);
     tabRow->setObjectName(QStringLiteral("tabRow"));
     tabRow->setAttribute(Qt::WA_StyledBackground);
+    tabRow->setStyleSheet(tabSheet);
     auto* tabLayout = new QHBoxLayout(tabRow);
     tabLayout->setContentsMargins(6, 2, 6, 0);
     tabLayout->setSpacing(2);
@@ -137,7 +152,7 @@ void RibbonView::rebuild() {
     if (RibbonTab* tab = ribbon->tab(currentTab)) {
         for (int i = 0; i < tab->groupCount(); ++i) {
             groupsLayout->addWidget(buildGroup(tab->group(i)));
-            groupsLayout->addWidget(Separator(QStringLiteral("groupSeparator")));
+            groupsLayout->addWidget(new Separator(commandBars, 4, 4));
         }
     }
     groupsLayout->addStretch(1);
@@ -158,8 +173,9 @@ QWidget* RibbonView::buildGroup(RibbonGroup* group) {
     bool first = true;
     for (CommandBarControl* control : group->controls()->all()) {
         if (control->beginGroup() && !first)
-            row->addWidget(Separator(QStringLiteral("buttonSeparator")));
+            row->addWidget(new Separator(commandBars, 14, 26));
         auto* button = new RibbonButton(control, box);
+        button->setToolTipStyle(tabRow);
         buttons.insert(control, button);
         row->addWidget(button);
         first = false;
@@ -168,6 +184,9 @@ QWidget* RibbonView::buildGroup(RibbonGroup* group) {
     auto* caption = new QLabel(group->caption(), box);
     caption->setObjectName(QStringLiteral("groupCaption"));
     caption->setTextFormat(Qt::PlainText);
+    // Four pixels in from the sides, five above the text and six below it.
+    caption->setContentsMargins(4, 5, 4, 6);
+    ColourCaption(caption, commandBars->colours().groupCaption);
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     column->addWidget(caption);
     return box;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -114,6 +115,11 @@ private Q_SLOTS:
         QVERIFY(window->styleSheet().isEmpty());
         QVERIFY(!window->centralWidget()->testAttribute(Qt::WA_StyleSheet));
         QVERIFY(!plainPart->testAttribute(Qt::WA_StyleSheet));
+        // The ribbon's buttons are drawn by the plain style; only its tab row carries the sheet.
+        QVERIFY(!ribbonView->testAttribute(Qt::WA_StyleSheet));
+        QVERIFY(!ribbonView->buttonFor(1400)->testAttribute(Qt::WA_StyleSheet));
+        QVERIFY(ribbonView->findChild<QWidget*>(QStringLiteral("tabRow"))
+                    ->testAttribute(Qt::WA_StyleSheet));
         QVERIFY(statusLabel->testAttribute(Qt::WA_StyleSheet));
         QVERIFY(styledPart->testAttribute(Qt::WA_StyleSheet));
     }
@@ -141,7 +147,11 @@ private Q_SLOTS:
                           : part == u"status" ? statusLabel
                                               : styledPart;
         QVERIFY(widget);
-        QToolTip::showText(widget->mapToGlobal(QPoint(2, 2)), QStringLiteral("A tip"), widget);
+        // As a pointer resting on the part asks for its tip.
+        if (widget->toolTip().isEmpty())
+            widget->setToolTip(QStringLiteral("A tip"));
+        QHelpEvent ask(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(widget, &ask);
         QWidget* tip = ShownToolTip();
         QVERIFY(tip);
         const QImage drawn = tip->grab().toImage();
