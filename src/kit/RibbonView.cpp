@@ -57,7 +57,6 @@ RibbonView::RibbonView(CommandBars* bars, QWidget* parent) : QWidget(parent), co
     new QVBoxLayout(this);
     layout()->setContentsMargins(0, 0, 0, 1);
     layout()->setSpacing(0);
-    applyTheme();
     rebuild();
 }
 
@@ -66,6 +65,11 @@ void RibbonView::scheduleRebuild() {
 }
 
 void RibbonView::applyTheme() {
+    update();
+    // Until the ribbon is built there is nothing but the background, which is drawn in the
+    // current colours.
+    if (!tabRow)
+        return;
     const ThemeColours c = commandBars->colours();
     // The style library's rules come first: the tab row's menus and the ribbon's tooltips follow
     // the style.
@@ -78,13 +82,11 @@ void RibbonView::applyTheme() {
                        " font-weight: bold; }"
                        "#tabRow QToolButton::menu-indicator { image: none; width: 0; }")
             .arg(c.tabRow.name(), c.text.name(), c.hover.name(), c.accent.name());
-    tabSheet = sheet;
     // Every change of theme or style asks again; a sheet set anew would restyle every button.
-    if (tabRow && sheet != tabRow->styleSheet())
+    if (sheet != tabRow->styleSheet())
         tabRow->setStyleSheet(sheet);
     for (QLabel* caption : findChildren<QLabel*>(QStringLiteral("groupCaption")))
         ColourCaption(caption, c.groupCaption);
-    update();
 }
 
 void RibbonView::paintEvent(QPaintEvent*) {
@@ -117,7 +119,6 @@ void RibbonView::rebuild() {
     tabRow = new QWidget(content);
     tabRow->setObjectName(QStringLiteral("tabRow"));
     tabRow->setAttribute(Qt::WA_StyledBackground);
-    tabRow->setStyleSheet(tabSheet);
     auto* tabLayout = new QHBoxLayout(tabRow);
     tabLayout->setContentsMargins(6, 2, 6, 0);
     tabLayout->setSpacing(2);
@@ -158,6 +159,7 @@ void RibbonView::rebuild() {
     groupsLayout->addStretch(1);
     column->addWidget(groupsArea);
     layout()->addWidget(content);
+    applyTheme();
     content->show();
 }
 
@@ -186,7 +188,6 @@ QWidget* RibbonView::buildGroup(RibbonGroup* group) {
     caption->setTextFormat(Qt::PlainText);
     // Four pixels in from the sides, five above the text and six below it.
     caption->setContentsMargins(4, 5, 4, 6);
-    ColourCaption(caption, commandBars->colours().groupCaption);
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     column->addWidget(caption);
     return box;

@@ -44,7 +44,6 @@ private:
     QWidget* content = nullptr;
     // The tab row carries the style's sheet; the rest of the ribbon is drawn by hand.
     QPointer<QWidget> tabRow;
-    QString tabSheet;
     QHash<const CommandBarControl*, QPointer<RibbonButton>> buttons;
     QHash<const CommandBarControl*, QPointer<QToolButton>> tabRowButtons;
     int currentTab = 0;
