@@ -1,5 +1,6 @@
 #include "PictureIconEngine.h"
 
+#include "Pictures.h"
 #include "PrerenderedPictures.h"
 
 #include <QApplication>
@@ -55,12 +56,7 @@ QPixmap PictureIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
 QPixmap PictureIconEngine::draw(const QSize& size) {
     if (const QImage prerendered = PrerenderedImage(source->path, size); !prerendered.isNull())
         return QPixmap::fromImage(prerendered);
-    QPixmap result(size);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    source->renderer()->render(&painter);
-    painter.end();
-    return result;
+    return DrawPicture(*source->renderer(), size);
 }
 
 void PictureIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,

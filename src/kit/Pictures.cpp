@@ -19,7 +19,7 @@ namespace kit {
 
 QString PicturePath(const QString& fileName) {
     RegisterPictures();
-    return QStringLiteral(":/icons/") + fileName;
+    return PictureFolder + fileName;
 }
 
 QIcon PictureIcon(const QString& fileName) {
@@ -33,10 +33,15 @@ QPixmap PicturePixmap(const QString& fileName, const QSize& size) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid() || size.isEmpty())
         return {};
+    return DrawPicture(renderer, size);
+}
+
+QPixmap DrawPicture(QSvgRenderer& picture, const QSize& size) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    picture.render(&painter);
+    painter.end();
     return pixmap;
 }
 

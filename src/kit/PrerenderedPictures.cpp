@@ -1,15 +1,15 @@
 #include "PrerenderedPictures.h"
 
+#include "Pictures.h"
+
 namespace kit {
 
 namespace {
 
-const QLatin1String ResourceFolder(":/icons/");
-
 // The file name of one of the program's own pictures, or nothing.
 QStringView OwnPicture(const QString& path) {
-    return path.startsWith(ResourceFolder) ? QStringView(path).mid(ResourceFolder.size())
-                                           : QStringView();
+    return path.startsWith(PictureFolder) ? QStringView(path).mid(PictureFolder.size())
+                                          : QStringView();
 }
 
 } // namespace
