@@ -22,6 +22,7 @@ void CommandBars::setIcons(ImageManager* manager) {
 
 void CommandBars::setTheme(int theme) {
     visualTheme = theme;
+    sheetInColours.reset();
     Q_EMIT themeChanged(theme);
 }
 
@@ -70,6 +71,7 @@ bool CommandBars::loadStyleLibrary(const QString& libraryPath, const QString& in
     if (!loaded)
         return false;
     style = std::move(loaded);
+    sheetInColours.reset();
     Q_EMIT themeChanged(visualTheme);
     return true;
 }
@@ -80,7 +82,9 @@ ThemeColours CommandBars::colours() const {
 }
 
 QString CommandBars::styleSheet() const {
-    return style ? style->styleSheet(colours()) : QString();
+    if (!sheetInColours)
+        sheetInColours = style ? style->styleSheet(colours()) : QString();
+    return *sheetInColours;
 }
 
 void CommandBars::refreshTheme() {

@@ -105,6 +105,9 @@ private:
     StatusBar* status;
     QRect freeArea;
     std::optional<StyleLibrary> style;
+    // The style's sheet in the current colours, made on first use after the theme or the style
+    // changed: every styled part and every menu asks for it.
+    mutable std::optional<QString> sheetInColours;
     QIcon appIcon;
 };
 
