@@ -25,9 +25,6 @@ namespace {
 
 const char* const StartChild = "--start-launcher";
 const char* const StartFloorChild = "--start-floor";
-// The settings folder a measured start reads: written once beforehand, as a user's start finds
-// the settings of the launcher's earlier runs, so that no start pays for writing them.
-const char* const SettingsVariable = "BENCHLIGHT_BENCH_SETTINGS";
 
 // Processor time this process has used so far, in seconds, and its peak resident size in MB.
 void reportUsage() {
@@ -57,7 +54,7 @@ private:
 // The whole start as the program makes it: splash, main window, update component.
 int runLauncherStart(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    LauncherServices launcher(qEnvironmentVariable(SettingsVariable));
+    LauncherServices launcher(platform::IniSettingsStore::defaultFolder());
     std::unique_ptr<MDIForm1> mainWindow;
     Startup::StartOptions options;
     options.showMainWindow = [&] {
@@ -96,10 +93,12 @@ struct ChildUsage {
     bool ok = false;
 };
 
+// A start reads its settings where the launcher reads them: written once beforehand, as a user's
+// start finds the settings of the launcher's earlier runs, so that no start pays for writing them.
 ChildUsage runChild(const char* mode, const QString& settingsFolder) {
     QProcess child;
     QProcessEnvironment environment = offscreenEnvironment();
-    environment.insert(QString::fromLatin1(SettingsVariable), settingsFolder);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
     ChildUsage usage;
