@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "kit/CommandBar.h"
 #include "kit/CommandBars.h"
 #include "kit/ControlList.h"
@@ -10,7 +11,6 @@
 #include "kit/WindowStyleView.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -41,12 +41,6 @@ const QByteArray OtherColours = "[Colours]\nStatusBar=#1D4E89\n";
 const QColor RibbonColour(0xF4E04D);
 const QColor SeparatorColour(0x7B2CBF);
 
-bool Write(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(content) == content.size();
-}
-
 QWidget* ShownToolTip() {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
@@ -74,9 +68,10 @@ class TestWindowStyle : public QObject {
 
 private Q_SLOTS:
     void init() {
-        QVERIFY(Write(library(), Library));
-        QVERIFY(Write(folder.filePath(QStringLiteral("TestPlain.ini")), Colours));
-        QVERIFY(Write(folder.filePath(QStringLiteral("TestOther.ini")), OtherColours));
+        QVERIFY(TestFiles::WriteFile(library(), Library));
+        QVERIFY(TestFiles::WriteFile(folder.filePath(QStringLiteral("TestPlain.ini")), Colours));
+        QVERIFY(
+            TestFiles::WriteFile(folder.filePath(QStringLiteral("TestOther.ini")), OtherColours));
 
         bars = std::make_unique<CommandBars>();
         bars->statusBar()->setVisible(true);
