@@ -48,12 +48,6 @@ MDIForm1::MDIForm1(const platform::Services& services, RunState& run, QWidget* p
       TimerUpdate(new QTimer(this)),
       Command1(new QPushButton(QStringLiteral("Seleziona lingua"), this)),
       Command2(new QPushButton(QStringLiteral("Minimizza tray"), this)),
-      TreeView(new ToolTree(
-          [this](qint32 id) {
-              if (kit::CommandBarControl* control = CommandBars->findControl(id))
-                  control->execute();
-          },
-          this)),
       languageDialog([](const platform::Services& s, RunState& r, QWidget* owner) {
           ShowLanguageDialog(s, r, owner);
       }),
@@ -99,7 +93,18 @@ MDIForm1::MDIForm1(const platform::Services& services, RunState& run, QWidget* p
 MDIForm1::~MDIForm1() = default;
 
 void MDIForm1::CreateTreview() {
-    TreeView->CreateTreview();
+    toolTree()->CreateTreview();
+}
+
+ToolTree* MDIForm1::toolTree() {
+    if (!TreeView)
+        TreeView = new ToolTree(
+            [this](qint32 id) {
+                if (kit::CommandBarControl* control = CommandBars->findControl(id))
+                    control->execute();
+            },
+            this);
+    return TreeView;
 }
 
 void MDIForm1::LoadIcons() {

@@ -116,7 +116,8 @@ public:
     QTimer* updateTimer() const { return TimerUpdate; }
     TileBoard* board() const { return picClient; }
     SidePanel* sidePanel() const { return PictureSide; }
-    ToolTree* toolTree() const { return TreeView; }
+    // The hidden tool tree, made when first asked for: a start never shows or fills it.
+    ToolTree* toolTree();
     bool inTray() const { return InTray; }
     qint16 hoverCommandId() const { return HoverCommandId; }
 
@@ -139,7 +140,7 @@ private:
     TileBoard* picClient = nullptr;
     SidePanel* PictureSide = nullptr;
     // Hidden.
-    ToolTree* TreeView;
+    ToolTree* TreeView = nullptr;
     // True while the window is hidden in the tray.
     bool InTray = false;
     // The command id of the tile the pointer entered last; 0 before the first.

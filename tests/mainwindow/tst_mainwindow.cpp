@@ -5,6 +5,7 @@
 #include "kit/TrayIcon.h"
 #include "mainwindow/StatusPanes.h"
 #include "mainwindow/TileBoard.h"
+#include "mainwindow/ToolTree.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,25 @@ private Q_SLOTS:
         QCOMPARE(f.dialogCalls, 0);
         QVERIFY(window.updateTimer()->isActive());
         QCOMPARE(window.updateTimer()->interval(), 1000);
+    }
+
+    // The tool tree stays hidden and empty through a start, so the start does not make it; the
+    // window makes it, hidden and empty, when it is first asked for, and keeps that one.
+    void toolTreeIsMadeOnlyWhenAskedFor() {
+        MainWindowFixture f;
+        f.writeTable(QStringLiteral("EN"), Table);
+        MDIForm1& window = f.build();
+        QVERIFY(window.Show());
+        QVERIFY(!window.findChild<ToolTree*>());
+        ToolTree* tree = window.toolTree();
+        QVERIFY(tree);
+        QCOMPARE(tree->parentWidget(), &window);
+        QVERIFY(tree->isHidden());
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        window.CreateTreview();
+        QCOMPARE(window.toolTree(), tree);
+        QCOMPARE(tree->topLevelItemCount(), 5);
+        QVERIFY(tree->isHidden());
     }
 
     void missingStringTablesEndTheProgramBeforeTheWindowShows() {
