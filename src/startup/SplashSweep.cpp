@@ -1,8 +1,10 @@
 #include "SplashSweep.h"
 
+#include <QBackingStore>
 #include <QEasingCurve>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 constexpr qreal SegmentShare = 0.25; // the segment's width as a share of the track
@@ -35,9 +37,28 @@ void SplashSweep::hideEvent(QHideEvent* event) {
 
 void SplashSweep::nextFrame() {
     position = Position(clock.elapsed());
-    // Only the track changes from frame to frame. It is drawn at once: a deferred update would
-    // wake the event loop a second time for every frame.
-    repaint(track().toAlignedRect());
+    // Only the track changes from frame to frame, and nothing lies over it: each frame draws the
+    // track straight into the window's backing store and shows it, without a pass through the
+    // widget repaint machinery, which costs a start more than the drawing itself. The paint event
+    // draws the same picture whenever the splash is painted as a whole.
+    const QRect area = track().toAlignedRect();
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    if (!store || !top->windowHandle() || !top->windowHandle()->isExposed() || !isVisible()) {
+        repaint(area);
+        return;
+    }
+    const QPoint offset = mapTo(top, QPoint());
+    const QRegion region(area.translated(offset));
+    store->beginPaint(region);
+    {
+        QPainter painter(store->paintDevice());
+        painter.translate(offset);
+        painter.setClipRect(area);
+        draw(painter, area);
+    }
+    store->endPaint();
+    store->flush(region, top->windowHandle());
 }
 
 QRectF SplashSweep::track() const {
@@ -46,7 +67,11 @@ QRectF SplashSweep::track() const {
 
 void SplashSweep::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(backgroundRole()));
+    draw(painter, event->rect());
+}
+
+void SplashSweep::draw(QPainter& painter, const QRect& area) const {
+    painter.fillRect(area, palette().color(backgroundRole()));
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = this->track();
     painter.setPen(Qt::NoPen);

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QPainter;
+
 // The splash's endless progress sweep: a bright segment that runs across a thin track. It moves
 // at the frame rate of an animated picture and redraws only its track, from the moment it shows
 // until it hides, so that the main window builds and shows beside it without competing frames.
@@ -28,6 +30,8 @@ protected:
 
 private:
     QRectF track() const;
+    // Draws the track's area in the sweep's own coordinates.
+    void draw(QPainter& painter, const QRect& area) const;
     void nextFrame();
 
     QTimer frames;

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -237,22 +238,43 @@ private Q_SLOTS:
         QVERIFY(!sweep->isRunning());
     }
 
-    void aSweepFrameRepaintsItsTrackAlone() {
+    // A frame changes the track's pixels on the screen and nothing else: no widget of the splash
+    // is painted again for it, and what shows is what the sweep itself draws.
+    void aSweepFrameDrawsItsTrackAloneAsTheSweepPaintsIt() {
         SplashFixture fixture;
         auto splash = fixture.make();
         auto* sweep = splash->findChild<SplashSweep*>();
         QVERIFY(QTest::qWaitForWindowExposed(splash.get()));
         QTest::qWait(100);
+        const auto shown = [&] {
+            return splash->screen()
+                ->grabWindow(splash->winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage before = shown();
         PaintRecorder recorder;
         splash->installEventFilter(&recorder);
         for (QWidget* child : splash->findChildren<QWidget*>())
             child->installEventFilter(&recorder);
         QTest::qWait(4 * SplashSweep::FrameMs);
-        QVERIFY(!recorder.painted.isEmpty());
-        for (const auto& [widget, area] : recorder.painted) {
-            QCOMPARE(widget, sweep);
-            QVERIFY(area.height() < sweep->height() / 2);
-        }
+        const QImage after = shown();
+        QCOMPARE(recorder.painted.size(), 0);
+
+        QCOMPARE(after.size(), splash->size());
+        const QRect place = sweep->geometry();
+        const int middle = place.center().y();
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) == after.pixel(x, y))
+                    continue;
+                ++changed;
+                QVERIFY2(place.contains(x, y) && qAbs(y - middle) <= 3,
+                         qPrintable(QStringLiteral("%1,%2 changed").arg(x).arg(y)));
+            }
+        QVERIFY(changed > 0);
+        QCOMPARE(after.copy(place), sweep->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void aFailingMainWindowIsReportedAndTheTicksGoOn() {
