@@ -4,11 +4,10 @@
 #include "CommandBars.h"
 #include "ImageManager.h"
 #include "PlainText.h"
+#include "StyledToolTip.h"
 #include "Theme.h"
 
-#include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 
 namespace kit {
 
@@ -91,15 +90,7 @@ void RibbonButton::paintEvent(QPaintEvent*) {
 // The ribbon carries no style sheet of its own, so that its buttons are not polished and drawn
 // through the style-sheet style; their tooltips take the style from the widget that carries it.
 bool RibbonButton::event(QEvent* event) {
-    if (event->type() != QEvent::ToolTip || !tipStyle)
-        return QAbstractButton::event(event);
-    if (toolTip().isEmpty()) {
-        event->ignore();
-        return true;
-    }
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTip(), tipStyle, QRect(),
-                       toolTipDuration());
-    return true;
+    return ShowToolTipInStyleOf(this, event, tipStyle) || QAbstractButton::event(event);
 }
 
 void RibbonButton::enterEvent(QEnterEvent* event) {

@@ -2,9 +2,15 @@
 
 #include "DeferredRebuild.h"
 #include "StatusBar.h"
+#include "StatusBarPane.h"
 #include "StatusPaneWidget.h"
 
 #include <QBoxLayout>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace kit {
 
@@ -38,6 +44,7 @@ void StatusBarView::rebuild() {
     for (int i = 0; i < model->paneCount(); ++i) {
         StatusBarPane* pane = model->pane(i);
         auto* widget = new StatusPaneWidget(pane, imageManager, row);
+        widget->setLook(look);
         panes.insert(pane, widget);
         layout->addWidget(widget, i == 0 ? 1 : 0);
     }
@@ -48,6 +55,49 @@ void StatusBarView::rebuild() {
 void StatusBarView::paneChanged(StatusBarPane* pane) {
     if (StatusPaneWidget* widget = panes.value(pane))
         widget->refresh();
+}
+
+// The bar does not carry the style sheet itself: under it every pane, label and box of the bar
+// would be polished and drawn through the style-sheet style, which cost a start more than the
+// rest of the bar. A hidden bar carries it instead; it draws this bar's background and border,
+// its label gives the panes the sheet's text colours, and the panes' tooltips take its style.
+void StatusBarView::setStyleSheetLook(const QString& sheet) {
+    if (sheet.isEmpty()) {
+        delete sheetCarrier;
+        sheetCarrier = nullptr;
+        look = {};
+    } else {
+        if (!sheetCarrier) {
+            sheetCarrier = new QStatusBar(this);
+            sheetCarrier->setObjectName(QStringLiteral("styleSheetCarrier"));
+            sheetCarrier->setSizeGripEnabled(false);
+            sheetCarrier->hide();
+            labelProbe = new QLabel(sheetCarrier);
+        }
+        if (sheetCarrier->styleSheet() != sheet)
+            sheetCarrier->setStyleSheet(sheet);
+        sheetCarrier->ensurePolished();
+        look = {sheetCarrier, labelProbe->palette(), sheet};
+    }
+    for (StatusPaneWidget* widget : std::as_const(panes))
+        if (widget)
+            widget->setLook(look);
+    update();
+}
+
+void StatusBarView::paintEvent(QPaintEvent* event) {
+    if (!sheetCarrier) {
+        QStatusBar::paintEvent(event);
+        return;
+    }
+    // As the bar itself would be drawn under the sheet: its styled background, then its panel.
+    QStyleOption option;
+    option.initFrom(sheetCarrier);
+    option.rect = rect();
+    QPainter painter(this);
+    QStyle* sheetStyle = sheetCarrier->style();
+    sheetStyle->drawPrimitive(QStyle::PE_Widget, &option, &painter, sheetCarrier);
+    sheetStyle->drawPrimitive(QStyle::PE_PanelStatusBar, &option, &painter, sheetCarrier);
 }
 
 StatusPaneWidget* StatusBarView::paneWidget(qint32 id) const {

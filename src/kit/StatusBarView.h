@@ -1,8 +1,12 @@
 #pragma once
 
+#include "StatusPaneLook.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QStatusBar>
+
+class QLabel;
 
 namespace kit {
 
@@ -21,6 +25,11 @@ public:
 
     void rebuild();
     StatusPaneWidget* paneWidget(qint32 id) const;
+    // Dresses the bar and its panes in a style library's sheet; an empty sheet is the plain look.
+    void setStyleSheetLook(const QString& sheet);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void paneChanged(StatusBarPane* pane);
@@ -30,6 +39,11 @@ private:
     DeferredRebuild* pendingRebuild = nullptr;
     QWidget* row = nullptr;
     QHash<const StatusBarPane*, QPointer<StatusPaneWidget>> panes;
+    // A hidden bar that carries the sheet in place of this one, with a label that shows what
+    // the sheet makes of the panes' texts.
+    QStatusBar* sheetCarrier = nullptr;
+    QLabel* labelProbe = nullptr;
+    StatusPaneLook look;
 };
 
 } // namespace kit

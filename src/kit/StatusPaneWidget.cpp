@@ -3,6 +3,7 @@
 #include "ImageManager.h"
 #include "PlainText.h"
 #include "StatusBar.h"
+#include "StyledToolTip.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -27,6 +28,13 @@ QString IndicatorName(qint32 id) {
     }
 }
 
+// Takes one colour role, in every colour group, from another palette.
+void CopyColour(QPalette& to, const QPalette& from, QPalette::ColorRole role) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        to.setColor(group, role, from.color(group, role));
+}
+
 } // namespace
 
 StatusPaneWidget::StatusPaneWidget(StatusBarPane* pane, const ImageManager* icons, QWidget* parent)
@@ -46,13 +54,18 @@ void StatusPaneWidget::refresh() {
         return;
     QWidget* hosted = model->hostedWidget();
     if (hosted && hosted->parentWidget() != this) {
+        hosted->setParent(this);
+        layout()->addWidget(hosted);
+        hosted->show();
+    }
+    if (hosted) {
         // A hosted box shows on the bar's own background, in the plain look as under the styles.
         QPalette clear = hosted->palette();
         clear.setColor(QPalette::Base, Qt::transparent);
         hosted->setPalette(clear);
-        hosted->setParent(this);
-        layout()->addWidget(hosted);
-        hosted->show();
+        // A single box, it keeps the sheet's exact look at little cost.
+        if (hosted->styleSheet() != styled.sheet)
+            hosted->setStyleSheet(styled.sheet);
     }
     iconLabel->setVisible(!hosted && model->iconId() != 0 && imageManager &&
                           imageManager->contains(model->iconId()));
@@ -65,10 +78,15 @@ void StatusPaneWidget::refresh() {
     QFont font = textLabel->font();
     font.setBold(model->bold());
     textLabel->setFont(font);
+    // Under a style library a label in the bar takes the style's colours, as its sheet gives them.
     QPalette palette = textLabel->palette();
-    palette.setColor(QPalette::WindowText, model->textColor().isValid()
-                                               ? model->textColor()
-                                               : QWidget::palette().color(QPalette::WindowText));
+    if (styled.label)
+        CopyColour(palette, *styled.label, QPalette::WindowText);
+    else
+        palette.setColor(QPalette::WindowText,
+                         model->textColor().isValid()
+                             ? model->textColor()
+                             : QWidget::palette().color(QPalette::WindowText));
     textLabel->setPalette(palette);
     setToolTip(PlainToolTip(model->toolTip()));
     setCursor(model->button() ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -84,6 +102,17 @@ void StatusPaneWidget::refresh() {
         shownButton = model->button();
         update();
     }
+}
+
+void StatusPaneWidget::setLook(const StatusPaneLook& look) {
+    styled = look;
+    refresh();
+}
+
+// The bar carries no style sheet, so that its panes are not polished and drawn through the
+// style-sheet style; their tooltips take the style from the widget that carries it.
+bool StatusPaneWidget::event(QEvent* event) {
+    return ShowToolTipInStyleOf(this, event, styled.tipStyle) || QWidget::event(event);
 }
 
 QSize StatusPaneWidget::sizeHint() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StatusPaneLook.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -20,15 +22,19 @@ public:
 
     StatusBarPane* pane() const { return model; }
     void refresh();
+    void setLook(const StatusPaneLook& look);
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
+    // First, as the labels made in the constructor already send the pane events.
+    StatusPaneLook styled;
     QPointer<StatusBarPane> model;
     const ImageManager* imageManager;
     QLabel* iconLabel;

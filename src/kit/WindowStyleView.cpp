@@ -1,6 +1,7 @@
 #include "WindowStyleView.h"
 
 #include "CommandBars.h"
+#include "StatusBarView.h"
 
 #include <QWidget>
 
@@ -17,9 +18,12 @@ WindowStyleView::WindowStyleView(CommandBars* bars, QWidget* window,
 
 void WindowStyleView::apply() {
     const QString sheet = commandBars->styleSheet();
-    for (const QPointer<QWidget>& part : std::as_const(parts))
-        if (part && part->styleSheet() != sheet)
+    for (const QPointer<QWidget>& part : std::as_const(parts)) {
+        if (auto* bar = qobject_cast<StatusBarView*>(part))
+            bar->setStyleSheetLook(sheet);
+        else if (part && part->styleSheet() != sheet)
             part->setStyleSheet(sheet);
+    }
     if (!commandBars->applicationIcon().isNull())
         target->setWindowIcon(commandBars->applicationIcon());
 }

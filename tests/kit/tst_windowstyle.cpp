@@ -7,12 +7,15 @@
 #include "kit/RibbonButton.h"
 #include "kit/RibbonView.h"
 #include "kit/StatusBar.h"
+#include "kit/StatusBarPane.h"
 #include "kit/StatusBarView.h"
+#include "kit/StatusPaneWidget.h"
 #include "kit/WindowStyleView.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -60,7 +63,9 @@ class TestWindowStyle : public QObject {
     std::unique_ptr<QMainWindow> window;
     RibbonView* ribbonView = nullptr;
     StatusBarView* statusView = nullptr;
+    StatusPaneWidget* statusPane = nullptr;
     QLabel* statusLabel = nullptr;
+    QLineEdit* hostedBox = nullptr;
     QLabel* styledPart = nullptr;
     QLabel* plainPart = nullptr;
 
@@ -75,6 +80,11 @@ private Q_SLOTS:
 
         bars = std::make_unique<CommandBars>();
         bars->statusBar()->setVisible(true);
+        StatusBarPane* pane = bars->statusBar()->addPane(1);
+        pane->setText(QStringLiteral("Ready"));
+        pane->setTextColor(QColor(128, 128, 128));
+        hostedBox = new QLineEdit(QStringLiteral("Information"));
+        bars->statusBar()->addPane(2)->setHostedWidget(hostedBox);
         RibbonBar* ribbon = bars->addRibbonBar(QStringLiteral("R"));
         ribbon->insertTab(1, QStringLiteral("Home"))
             ->addGroup("G", 1)
@@ -86,8 +96,6 @@ private Q_SLOTS:
         window->setMenuWidget(ribbonView);
         statusView = new StatusBarView(bars->statusBar(), nullptr, window.get());
         window->setStatusBar(statusView);
-        statusLabel = new QLabel(QStringLiteral("Ready"));
-        statusView->addPermanentWidget(statusLabel);
         auto* client = new QWidget;
         styledPart = new QLabel(QStringLiteral("News"), client);
         plainPart = new QLabel(QStringLiteral("Tile"), client);
@@ -99,6 +107,12 @@ private Q_SLOTS:
         window->resize(500, 300);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        statusPane = statusView->paneWidget(1);
+        QVERIFY(statusPane);
+        for (QLabel* label : statusPane->findChildren<QLabel*>())
+            if (label->text() == u"Ready")
+                statusLabel = label;
+        QVERIFY(statusLabel);
     }
 
     void cleanup() {
@@ -115,18 +129,39 @@ private Q_SLOTS:
         QVERIFY(!ribbonView->buttonFor(1400)->testAttribute(Qt::WA_StyleSheet));
         QVERIFY(ribbonView->findChild<QWidget*>(QStringLiteral("tabRow"))
                     ->testAttribute(Qt::WA_StyleSheet));
-        QVERIFY(statusLabel->testAttribute(Qt::WA_StyleSheet));
+        // Nor are the status bar and its panes; a box a pane hosts carries the sheet itself.
+        QVERIFY(!statusView->testAttribute(Qt::WA_StyleSheet));
+        QVERIFY(!statusPane->testAttribute(Qt::WA_StyleSheet));
+        QVERIFY(!statusLabel->testAttribute(Qt::WA_StyleSheet));
+        QVERIFY(hostedBox->testAttribute(Qt::WA_StyleSheet));
         QVERIFY(styledPart->testAttribute(Qt::WA_StyleSheet));
     }
 
     void statusBarTakesTheStyleColoursAndFollowsANewVariant() {
         QImage drawn = statusView->grab().toImage();
         QCOMPARE(drawn.pixelColor(2, drawn.height() / 2), QColor(0x3C8D2F));
+        // The style's label colour wins over the pane's own grey, as the sheet gives it.
+        QCOMPARE(statusLabel->palette().color(QPalette::WindowText), QColor(0xFAFAFA));
+        QCOMPARE(statusLabel->palette().color(QPalette::Disabled, QPalette::WindowText),
+                 QColor(0xFAFAFA));
+        hostedBox->ensurePolished();
+        QCOMPARE(hostedBox->palette().color(QPalette::Text), QColor(0xFAFAFA));
+        // A pane that changes keeps the style's colour.
+        bars->statusBar()->pane(0)->setText(QStringLiteral("Busy"));
+        QCOMPARE(statusLabel->text(), QStringLiteral("Busy"));
         QCOMPARE(statusLabel->palette().color(QPalette::WindowText), QColor(0xFAFAFA));
 
         QVERIFY(bars->loadStyleLibrary(library(), QStringLiteral("TestOther.ini")));
         drawn = statusView->grab().toImage();
         QCOMPARE(drawn.pixelColor(2, drawn.height() / 2), QColor(0x1D4E89));
+
+        // Without the sheet the bar and its panes take the plain look again.
+        statusView->setStyleSheetLook(QString());
+        drawn = statusView->grab().toImage();
+        QCOMPARE(drawn.pixelColor(2, drawn.height() / 2),
+                 statusView->palette().color(QPalette::Window));
+        QCOMPARE(statusLabel->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+        QVERIFY(hostedBox->styleSheet().isEmpty());
     }
 
     void toolTipsTakeTheStyleColours_data() {
@@ -139,7 +174,7 @@ private Q_SLOTS:
     void toolTipsTakeTheStyleColours() {
         QFETCH(QString, part);
         QWidget* widget = part == u"ribbon"   ? static_cast<QWidget*>(ribbonView->buttonFor(1400))
-                          : part == u"status" ? statusLabel
+                          : part == u"status" ? static_cast<QWidget*>(statusPane)
                                               : styledPart;
         QVERIFY(widget);
         // As a pointer resting on the part asks for its tip.
