@@ -118,7 +118,6 @@ TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent, const kit::ImageMa
     Labelsito->setFont(DesignFont(14.25));
     Labelsito->setGeometry(core::TwipsToPixels(QRect(13875, 10650, 3000, 375)));
     autoSized.append(Labelsito);
-    AutoSizeLabels();
     applyTheme();
 }
 

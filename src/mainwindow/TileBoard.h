@@ -46,7 +46,9 @@ public:
     // The pointer moved over the empty board.
     void picClient_MouseMove();
     // Fits the labels to the texts they now hold: a tile caption keeps every line inside its
-    // label, and the auto-sized labels take the size their texts need.
+    // label, and the auto-sized labels take the size their texts need. The window calls it once
+    // the texts of its language are in; the design's captions are never shown, so the board
+    // does not fit them when it is made.
     void AutoSizeLabels();
 
 protected:
