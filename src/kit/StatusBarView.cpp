@@ -7,7 +7,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -43,8 +42,7 @@ void StatusBarView::rebuild() {
     setMinimumHeight(model->options().value(QStringLiteral("MinHeight")));
     for (int i = 0; i < model->paneCount(); ++i) {
         StatusBarPane* pane = model->pane(i);
-        auto* widget = new StatusPaneWidget(pane, imageManager, row);
-        widget->setLook(look);
+        auto* widget = new StatusPaneWidget(pane, imageManager, look, row);
         panes.insert(pane, widget);
         layout->addWidget(widget, i == 0 ? 1 : 0);
     }

@@ -37,8 +37,9 @@ void CopyColour(QPalette& to, const QPalette& from, QPalette::ColorRole role) {
 
 } // namespace
 
-StatusPaneWidget::StatusPaneWidget(StatusBarPane* pane, const ImageManager* icons, QWidget* parent)
-    : QWidget(parent), model(pane), imageManager(icons), iconLabel(new QLabel(this)),
+StatusPaneWidget::StatusPaneWidget(StatusBarPane* pane, const ImageManager* icons,
+                                   const StatusPaneLook& look, QWidget* parent)
+    : QWidget(parent), styled(look), model(pane), imageManager(icons), iconLabel(new QLabel(this)),
       textLabel(new QLabel(this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 1, 8, 1);

@@ -18,7 +18,8 @@ class StatusBarPane;
 class StatusPaneWidget : public QWidget {
     Q_OBJECT
 public:
-    StatusPaneWidget(StatusBarPane* pane, const ImageManager* icons, QWidget* parent = nullptr);
+    StatusPaneWidget(StatusBarPane* pane, const ImageManager* icons,
+                     const StatusPaneLook& look = {}, QWidget* parent = nullptr);
 
     StatusBarPane* pane() const { return model; }
     void refresh();
