@@ -42,7 +42,7 @@ void StatusBarView::rebuild() {
     setMinimumHeight(model->options().value(QStringLiteral("MinHeight")));
     for (int i = 0; i < model->paneCount(); ++i) {
         StatusBarPane* pane = model->pane(i);
-        auto* widget = new StatusPaneWidget(pane, imageManager, look, row);
+        auto* widget = new StatusPaneWidget(pane, imageManager, look(), row);
         panes.insert(pane, widget);
         layout->addWidget(widget, i == 0 ? 1 : 0);
     }
@@ -63,7 +63,6 @@ void StatusBarView::setStyleSheetLook(const QString& sheet) {
     if (sheet.isEmpty()) {
         delete sheetCarrier;
         sheetCarrier = nullptr;
-        look = {};
     } else {
         if (!sheetCarrier) {
             sheetCarrier = new QStatusBar(this);
@@ -75,12 +74,18 @@ void StatusBarView::setStyleSheetLook(const QString& sheet) {
         if (sheetCarrier->styleSheet() != sheet)
             sheetCarrier->setStyleSheet(sheet);
         sheetCarrier->ensurePolished();
-        look = {sheetCarrier, labelProbe->palette(), sheet};
     }
+    const StatusPaneLook shown = look();
     for (StatusPaneWidget* widget : std::as_const(panes))
         if (widget)
-            widget->setLook(look);
+            widget->setLook(shown);
     update();
+}
+
+StatusPaneLook StatusBarView::look() const {
+    if (!sheetCarrier)
+        return {};
+    return {sheetCarrier, labelProbe->palette(), sheetCarrier->styleSheet()};
 }
 
 void StatusBarView::paintEvent(QPaintEvent* event) {

@@ -33,6 +33,8 @@ protected:
 
 private:
     void paneChanged(StatusBarPane* pane);
+    // What the carried sheet gives the panes; empty without one.
+    StatusPaneLook look() const;
 
     StatusBar* model;
     const ImageManager* imageManager;
@@ -43,7 +45,6 @@ private:
     // the sheet makes of the panes' texts.
     QStatusBar* sheetCarrier = nullptr;
     QLabel* labelProbe = nullptr;
-    StatusPaneLook look;
 };
 
 } // namespace kit
