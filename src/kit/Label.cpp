@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include "TextColour.h"
+
 #include <QPalette>
 
 namespace kit {
@@ -40,9 +42,7 @@ QColor Label::foreColor() const {
 }
 
 void Label::setForeColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
+    SetTextColour(this, color);
 }
 
 } // namespace kit

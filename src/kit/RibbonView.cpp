@@ -7,6 +7,7 @@
 #include "PopupMenu.h"
 #include "RibbonBar.h"
 #include "RibbonButton.h"
+#include "TextColour.h"
 #include "Theme.h"
 
 #include <QBoxLayout>
@@ -37,12 +38,6 @@ private:
     int top;
     int bottom;
 };
-
-void ColourCaption(QLabel* caption, const QColor& colour) {
-    QPalette colours = caption->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    caption->setPalette(colours);
-}
 
 } // namespace
 
@@ -86,7 +81,7 @@ void RibbonView::applyTheme() {
     if (sheet != tabRow->styleSheet())
         tabRow->setStyleSheet(sheet);
     for (QLabel* caption : findChildren<QLabel*>(QStringLiteral("groupCaption")))
-        ColourCaption(caption, c.groupCaption);
+        SetTextColour(caption, c.groupCaption);
 }
 
 void RibbonView::paintEvent(QPaintEvent*) {

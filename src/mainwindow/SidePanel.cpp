@@ -6,6 +6,7 @@
 #include "core/Twips.h"
 #include "core/WebPage.h"
 #include "kit/FlatEdit.h"
+#include "kit/TextColour.h"
 #include "localisation/Module_Language.h"
 #include "platform/Services.h"
 
@@ -49,12 +50,6 @@ QLabel* Label(const char* name, const QRect& geometry, qreal points, const QStri
     return label;
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    widget->setPalette(colours);
-}
-
 } // namespace
 
 SidePanel::SidePanel(const platform::Services& services, const RunState& run, QWidget* parent)
@@ -70,14 +65,14 @@ SidePanel::SidePanel(const platform::Services& services, const RunState& run, QW
     LabelSideTitle = Label("LabelSideTitle", Pixels(225, 225, 2070, 450), 15.75, QString(), this);
     Picture3 = Box("Picture3", Pixels(225, 750, 3915, 2565), QColor(), this);
     LabelSideDescr = Label("LabelSideDescr", Pixels(150, 225, 3360, 2175), 12, QString(), Picture3);
-    SetTextColour(LabelSideDescr, QColor(0xC7C7C7));
+    kit::SetTextColour(LabelSideDescr, QColor(0xC7C7C7));
     LabelSideDescr->setWordWrap(true);
 
     Label1 = Label("Label1", Pixels(225, 3525, 1080, 450), 15.75, QStringLiteral("Tendro"), this);
     Picture1 = Box("Picture1", Pixels(225, 4050, 3915, 2265), QColor(0x128323), this);
     LabelTendro = Label("LabelTendro", Pixels(150, 225, 3510, 630), 12, QString(), Picture1);
     LabelTendro->setProperty("Tag", QStringLiteral("1430"));
-    SetTextColour(LabelTendro, QColor(0xFFFFFF));
+    kit::SetTextColour(LabelTendro, QColor(0xFFFFFF));
     LabelTendro->setWordWrap(true);
     LabelTendro->setCursor(Qt::PointingHandCursor);
     LabelTendro->installEventFilter(this);
@@ -100,7 +95,8 @@ SidePanel::SidePanel(const platform::Services& services, const RunState& run, QW
 
 void SidePanel::FollowStyleLibrary(bool styled) {
     for (QLabel* title : {LabelSideTitle, Label1, Label3})
-        SetTextColour(title, styled ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+        kit::SetTextColour(title,
+                           styled ? QColor(Qt::black) : palette().color(QPalette::WindowText));
 }
 
 void SidePanel::SetTexts(const QString& webApplicationSite) {

@@ -1,5 +1,7 @@
 #include "SiteLink.h"
 
+#include "kit/TextColour.h"
+
 #include <QMouseEvent>
 
 SiteLink::SiteLink(QWidget* parent) : QLabel(parent) {
@@ -17,9 +19,7 @@ void SiteLink::setHoverLook(bool on) {
     QFont look = font();
     look.setUnderline(on);
     setFont(look);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, on ? QColor(0x0000FF) : QColor(0xC7C7C7));
-    setPalette(colours);
+    kit::SetTextColour(this, on ? QColor(0x0000FF) : QColor(0xC7C7C7));
 }
 
 void SiteLink::mouseMoveEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 #include "kit/CommandBars.h"
 #include "kit/ImageManager.h"
 #include "kit/Pictures.h"
+#include "kit/TextColour.h"
 #include "localisation/Module_Language.h"
 
 #include <QLabel>
@@ -94,9 +95,7 @@ TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent, const kit::ImageMa
                                     design.labelCaption, this);
         label->setFont(DesignFont(9.75));
         // White on the tile's colour; a palette draws it as a style sheet would, for less.
-        QPalette colours = label->palette();
-        colours.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(colours);
+        kit::SetTextColour(label, Qt::white);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -124,11 +123,8 @@ TileBoard::TileBoard(kit::CommandBars* bars, QWidget* parent, const kit::ImageMa
 // The section titles stand on the theme's background, so they take the theme's text colour.
 void TileBoard::applyTheme() {
     const QColor text = commandBars->colours().text;
-    for (QLabel* title : sectionTitles) {
-        QPalette colours = title->palette();
-        colours.setColor(QPalette::WindowText, text);
-        title->setPalette(colours);
-    }
+    for (QLabel* title : sectionTitles)
+        kit::SetTextColour(title, text);
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "core/RunState.h"
 #include "core/Twips.h"
 #include "kit/Pictures.h"
+#include "kit/TextColour.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "startup/SplashSweep.h"
@@ -34,9 +35,7 @@ QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& family, in
     QFont font(family);
     font.setPointSize(pointSize);
     label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(colours);
+    kit::SetTextColour(label, Qt::white);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
