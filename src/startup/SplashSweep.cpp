@@ -23,9 +23,13 @@ qreal SplashSweep::Position(qint64 elapsedMs) {
     return curve.valueForProgress(qreal(elapsedMs % CycleMs) / CycleMs);
 }
 
+int SplashSweep::FrameAt(qint64 elapsedMs) {
+    return int((elapsedMs + FrameMs / 2) / FrameMs % FramesPerCycle);
+}
+
 void SplashSweep::showEvent(QShowEvent* event) {
     clock.start();
-    position = 0.0;
+    shownFrame = 0;
     frames.start();
     QWidget::showEvent(event);
 }
@@ -36,11 +40,11 @@ void SplashSweep::hideEvent(QHideEvent* event) {
 }
 
 void SplashSweep::nextFrame() {
-    position = Position(clock.elapsed());
-    // Only the track changes from frame to frame, and nothing lies over it: each frame draws the
-    // track straight into the window's backing store and shows it, without a pass through the
-    // widget repaint machinery, which costs a start more than the drawing itself. The paint event
-    // draws the same picture whenever the splash is painted as a whole.
+    shownFrame = FrameAt(clock.elapsed());
+    // Only the track changes from frame to frame, and nothing lies over it: each frame goes
+    // straight into the window's backing store and shows, without a pass through the widget
+    // repaint machinery, which costs a start more than the drawing itself. The paint event draws
+    // the same picture whenever the splash is painted as a whole.
     const QRect area = track().toAlignedRect();
     QWidget* top = window();
     QBackingStore* store = top->backingStore();
@@ -49,16 +53,31 @@ void SplashSweep::nextFrame() {
         return;
     }
     const QPoint offset = mapTo(top, QPoint());
-    const QRegion region(area.translated(offset));
-    store->beginPaint(region);
-    {
-        QPainter painter(store->paintDevice());
+    const QRect place = area.translated(offset);
+    store->beginPaint(place);
+    QPaintDevice* device = store->paintDevice();
+    if (device->devType() != QInternal::Image || !copyFrame(*static_cast<QImage*>(device), place)) {
+        QPainter painter(device);
         painter.translate(offset);
         painter.setClipRect(area);
-        draw(painter, area);
+        draw(painter, area, shownFrame);
     }
     store->endPaint();
-    store->flush(region, top->windowHandle());
+    store->flush(place, top->windowHandle());
+}
+
+bool SplashSweep::copyFrame(QImage& target, const QRect& place) {
+    // A scaled store has device pixels of its own; the painter serves it.
+    if (target.devicePixelRatio() != 1.0 || !target.rect().contains(place))
+        return false;
+    const QRect area = track().toAlignedRect();
+    prepared.prepare(area.size(), target.format(), palette().color(backgroundRole()),
+                     FramesPerCycle, [&](QPainter& painter, int frame) {
+                         painter.translate(-area.topLeft());
+                         draw(painter, area, frame);
+                     });
+    prepared.copyTo(target, place.topLeft(), shownFrame);
+    return true;
 }
 
 QRectF SplashSweep::track() const {
@@ -67,10 +86,10 @@ QRectF SplashSweep::track() const {
 
 void SplashSweep::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    draw(painter, event->rect());
+    draw(painter, event->rect(), shownFrame);
 }
 
-void SplashSweep::draw(QPainter& painter, const QRect& area) const {
+void SplashSweep::draw(QPainter& painter, const QRect& area, int frame) const {
     painter.fillRect(area, palette().color(backgroundRole()));
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = this->track();
@@ -80,6 +99,7 @@ void SplashSweep::draw(QPainter& painter, const QRect& area) const {
 
     // The segment enters from the left and leaves on the right, clipped to the track.
     const qreal segment = track.width() * SegmentShare;
+    const qreal position = Position(qint64(frame) * FrameMs);
     const qreal left = track.left() - segment + position * (track.width() + segment);
     painter.setClipRect(track);
     painter.setBrush(QColor(255, 255, 255, 220));

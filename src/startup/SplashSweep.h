@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startup/SweepFrames.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -15,11 +17,16 @@ public:
     static constexpr int CycleMs = 1400;
     // 10 frames a second, as an animated picture turns: every frame wakes the program.
     static constexpr int FrameMs = 100;
+    // A turn is a whole number of frames, so that the frames of one turn serve every turn.
+    static constexpr int FramesPerCycle = CycleMs / FrameMs;
+    static_assert(CycleMs % FrameMs == 0);
 
     explicit SplashSweep(QWidget* parent = nullptr);
 
     // The segment's left edge (0..1 across the track and beyond) at a time since the sweep began.
     static qreal Position(qint64 elapsedMs);
+    // The frame of the turn that shows at a time since the sweep began: the nearest frame time.
+    static int FrameAt(qint64 elapsedMs);
     bool isRunning() const { return frames.isActive(); }
     int frameInterval() const { return frames.interval(); }
 
@@ -30,11 +37,14 @@ protected:
 
 private:
     QRectF track() const;
-    // Draws the track's area in the sweep's own coordinates.
-    void draw(QPainter& painter, const QRect& area) const;
+    // Draws the track's area in the sweep's own coordinates as it looks in a frame.
+    void draw(QPainter& painter, const QRect& area, int frame) const;
     void nextFrame();
+    // Shows the frame straight from the prepared frames when the backing store allows it.
+    bool copyFrame(QImage& target, const QRect& place);
 
     QTimer frames;
     QElapsedTimer clock;
-    qreal position = 0.0;
+    int shownFrame = 0;
+    SweepFrames prepared;
 };

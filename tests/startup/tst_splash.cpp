@@ -2,10 +2,12 @@
 
 #include "startup/SplashSweep.h"
 #include "startup/SplashTexts.h"
+#include "startup/SweepFrames.h"
 #include "startup/frmSplash.h"
 
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -224,6 +226,82 @@ private Q_SLOTS:
         QFETCH(qreal, position);
         QVERIFY2(qAbs(SplashSweep::Position(elapsedMs) - position) < 1e-6,
                  qPrintable(QString::number(SplashSweep::Position(elapsedMs))));
+    }
+
+    void sweepFrameAt_data() {
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("start") << qint64(0) << 0;
+        QTest::newRow("just before half a frame") << qint64(49) << 0;
+        QTest::newRow("half a frame rounds up") << qint64(50) << 1;
+        QTest::newRow("a timer that fires late") << qint64(104) << 1;
+        QTest::newRow("a timer that fires early") << qint64(196) << 2;
+        QTest::newRow("the turn's last frame") << qint64(1300) << 13;
+        QTest::newRow("nearer the next turn") << qint64(1350) << 0;
+        QTest::newRow("the second turn") << qint64(1500) << 1;
+        QTest::newRow("when the splash closes") << qint64(3000) << 2;
+    }
+    void sweepFrameAt() {
+        QFETCH(qint64, elapsedMs);
+        QFETCH(int, frame);
+        QCOMPARE(SplashSweep::FrameAt(elapsedMs), frame);
+    }
+
+    // A prepared frame copied into an image gives the very pixels that drawing it there gives,
+    // antialiased edges at fractional places included, and leaves the rest of the image alone.
+    void aCopiedFrameIsWhatDrawingItGives_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("opaque store, first frame") << QImage::Format_RGB32 << 0;
+        QTest::newRow("opaque store, a later frame") << QImage::Format_RGB32 << 5;
+        QTest::newRow("store with alpha, last frame") << QImage::Format_ARGB32_Premultiplied << 13;
+    }
+    void aCopiedFrameIsWhatDrawingItGives() {
+        QFETCH(QImage::Format, format);
+        QFETCH(int, frame);
+        const QSize size(120, 5);
+        const auto drawFrame = [&](QPainter& painter, int shown) {
+            painter.fillRect(QRect(QPoint(), size), QColor(0x2B, 0x57, 0x9A));
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 255, 255, 220));
+            painter.drawRoundedRect(QRectF(3.3 + shown * 6.45, 0.5, 30, 4), 2, 2);
+        };
+        const QPoint place(17, 9);
+        QImage drawn(160, 24, format);
+        drawn.fill(Qt::darkGreen);
+        {
+            QPainter painter(&drawn);
+            painter.translate(place);
+            painter.setClipRect(QRect(QPoint(), size));
+            drawFrame(painter, frame);
+        }
+        QImage copied(160, 24, format);
+        copied.fill(Qt::darkGreen);
+        SweepFrames frames;
+        frames.prepare(size, format, Qt::blue, SplashSweep::FramesPerCycle, drawFrame);
+        frames.copyTo(copied, place, frame);
+        QCOMPARE(copied, drawn);
+    }
+
+    // The frames are drawn once, and again only when the size, the format or the background
+    // they were drawn for changes.
+    void theFramesAreDrawnAgainOnlyForAnotherSizeFormatOrBackground() {
+        int drawn = 0;
+        const auto count = [&](QPainter&, int) { ++drawn; };
+        SweepFrames frames;
+        frames.prepare(QSize(100, 5), QImage::Format_RGB32, Qt::blue, 14, count);
+        QCOMPARE(drawn, 14);
+        frames.prepare(QSize(100, 5), QImage::Format_RGB32, Qt::blue, 14, count);
+        QCOMPARE(drawn, 14);
+        frames.prepare(QSize(100, 5), QImage::Format_RGB32, Qt::red, 14, count);
+        QCOMPARE(drawn, 28);
+        frames.prepare(QSize(90, 5), QImage::Format_RGB32, Qt::red, 14, count);
+        QCOMPARE(drawn, 42);
+        frames.prepare(QSize(90, 5), QImage::Format_ARGB32_Premultiplied, Qt::red, 14, count);
+        QCOMPARE(drawn, 56);
+        QVERIFY(frames.holds(QSize(90, 5), QImage::Format_ARGB32_Premultiplied, Qt::red));
+        QVERIFY(!frames.holds(QSize(90, 5), QImage::Format_RGB32, Qt::red));
     }
 
     void theSweepTurnsAtAnAnimatedPicturesRateUntilTheSplashCloses() {
