@@ -60,20 +60,31 @@ std::optional<StyleLibrary> StyleLibrary::load(const QString& libraryPath, const
             if (equals <= 0)
                 continue;
             const QColor colour = QColor::fromString(line.mid(equals + 1).trimmed());
-            if (colour.isValid())
-                style.overrides.insert(line.left(equals).trimmed().toString().toLower(), colour);
+            const QStringView name = line.left(equals).trimmed();
+            const auto known =
+                std::find_if(colourNames.begin(), colourNames.end(), [&](const auto& entry) {
+                    return name.compare(QLatin1String(entry.first), Qt::CaseInsensitive) == 0;
+                });
+            if (colour.isValid() && known != colourNames.end())
+                style.setOverride(known->second, colour);
         }
     }
     return style;
 }
 
+void StyleLibrary::setOverride(QColor ThemeColours::*member, const QColor& colour) {
+    const auto same = std::find_if(overrides.begin(), overrides.end(),
+                                   [&](const auto& given) { return given.first == member; });
+    if (same != overrides.end())
+        same->second = colour;
+    else
+        overrides.append({member, colour});
+}
+
 ThemeColours StyleLibrary::colours(const ThemeColours& theme) const {
     ThemeColours result = theme;
-    for (const auto& [name, member] : colourNames) {
-        const auto found = overrides.constFind(QString::fromLatin1(name).toLower());
-        if (found != overrides.constEnd())
-            result.*member = *found;
-    }
+    for (const auto& [member, colour] : overrides)
+        result.*member = colour;
     return result;
 }
 

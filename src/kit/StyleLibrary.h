@@ -2,9 +2,10 @@
 
 #include "Theme.h"
 
-#include <QHash>
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace kit {
 
@@ -25,10 +26,14 @@ public:
     QString styleSheet(const ThemeColours& colours) const;
 
 private:
+    // A later line of the ini file for the same colour wins.
+    void setOverride(QColor ThemeColours::*member, const QColor& colour);
+
     QString library;
     QString ini;
     QString sheet;
-    QHash<QString, QColor> overrides;
+    // The ini file's colours, read once: the views ask for the colours at every paint.
+    QList<std::pair<QColor ThemeColours::*, QColor>> overrides;
 };
 
 // The sheet with every "@Name" of a colour (the longest run of ASCII letters after the "@",

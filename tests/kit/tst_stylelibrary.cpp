@@ -1,5 +1,7 @@
+#include "TestFiles.h"
 #include "kit/StyleLibrary.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -48,6 +50,44 @@ private Q_SLOTS:
         QFETCH(QString, sheet);
         QFETCH(QString, expanded);
         QCOMPARE(kit::ExpandColourNames(sheet, Colours()), expanded);
+    }
+
+    // The ini file's colours go over the theme's: its names in any case, the last line for a
+    // colour winning; unknown names and what is no colour leave the theme's colours.
+    void theIniFilesColoursGoOverTheTheme_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QColor>("ribbon");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("no ini lines")
+            << QByteArray("[Colours]\n") << QColor(0x112233) << QColor(0x445566);
+        QTest::newRow("one colour")
+            << QByteArray("[Colours]\nRibbon=#F4E04D\n") << QColor(0xF4E04D) << QColor(0x445566);
+        QTest::newRow("names in any case, blanks around")
+            << QByteArray("RIBBON = #010203\r\n text=#040506\r\n") << QColor(0x010203)
+            << QColor(0x040506);
+        QTest::newRow("the last line wins")
+            << QByteArray("Text=#000001\nribbon=#0A0B0C\nTEXT=#000002\n") << QColor(0x0A0B0C)
+            << QColor(0x000002);
+        QTest::newRow("unknown names")
+            << QByteArray("Ribbons=#FFFFFF\nTex=#FFFFFF\n") << QColor(0x112233) << QColor(0x445566);
+        QTest::newRow("no colour") << QByteArray("Ribbon=brightish\nText=\n=#FFFFFF\n")
+                                   << QColor(0x112233) << QColor(0x445566);
+    }
+    void theIniFilesColoursGoOverTheTheme() {
+        QFETCH(QByteArray, ini);
+        QFETCH(QColor, ribbon);
+        QFETCH(QColor, text);
+        QTemporaryDir dir;
+        const QString library = dir.filePath(QStringLiteral("Office2016.dll"));
+        QVERIFY(TestFiles::WriteFile(library, "QStatusBar { color: @Text; }"));
+        QVERIFY(TestFiles::WriteFile(dir.filePath(QStringLiteral("Variant.ini")), ini));
+        const std::optional<kit::StyleLibrary> style =
+            kit::StyleLibrary::load(library, QStringLiteral("Variant.ini"));
+        QVERIFY(style);
+        const kit::ThemeColours colours = style->colours(Colours());
+        QCOMPARE(colours.ribbon, ribbon);
+        QCOMPARE(colours.text, text);
+        QCOMPARE(colours.statusBar, QColor(0x778899));
     }
 };
 
