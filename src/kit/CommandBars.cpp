@@ -1,5 +1,6 @@
 #include "CommandBars.h"
 
+#include "IconFile.h"
 #include "RibbonBar.h"
 #include "StatusBar.h"
 #include "Theme.h"
@@ -92,7 +93,11 @@ void CommandBars::refreshTheme() {
 }
 
 bool CommandBars::loadApplicationIcon(const QString& path, int width, int height) {
-    const QPixmap picture = QIcon(path).pixmap(width, height);
+    // The common forms of the file are read without Qt's image plugins, whose loading costs
+    // more than the picture; the rest go through QIcon, which draws the same.
+    QPixmap picture = LoadIconFile(path, QSize(width, height));
+    if (picture.isNull())
+        picture = QIcon(path).pixmap(width, height);
     if (picture.isNull())
         return false;
     appIcon = QIcon(picture);
