@@ -97,17 +97,14 @@ std::optional<Picture> ReadBitmap(QByteArrayView data, const Entry& entry) {
     QImage image(int(width), int(height), QImage::Format_ARGB32);
     if (image.isNull())
         return std::nullopt;
-    bool anyAlpha = false;
-    const auto* row = reinterpret_cast<const uchar*>(header + InfoHeaderSize);
-    for (int y = int(height) - 1; y >= 0; --y, row += rowBytes) {
-        auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (quint32 x = 0; x < width; ++x) {
-            const uchar* bgra = row + 4 * x;
-            pixel[x] = qRgba(bgra[2], bgra[1], bgra[0], bgra[3]);
-            anyAlpha = anyAlpha || bgra[3] != 0;
-        }
-    }
-    if (!anyAlpha)
+    // A row's BGRA bytes are its pixels' little-endian 0xAARRGGBB words.
+    const char* row = header + InfoHeaderSize;
+    for (int y = int(height) - 1; y >= 0; --y, row += rowBytes)
+        qFromLittleEndian<quint32>(row, width, image.scanLine(y));
+    // The rows of a 32-bit image follow each other without padding.
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    if (std::none_of(pixels, pixels + qsizetype(width) * height,
+                     [](QRgb pixel) { return qAlpha(pixel) != 0; }))
         return std::nullopt;
     return Picture{std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied), 32};
 }
