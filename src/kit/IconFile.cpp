@@ -195,7 +195,8 @@ QPixmap LoadIconFile(const QString& path, const QSize& size) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
         return {};
-    return IconPixmap(ReadIconPictures(file.read(LargestFile)), size);
+    // Only what the file holds is read: a buffer of the whole limit would be mapped and unmapped.
+    return IconPixmap(ReadIconPictures(file.read(file.size())), size);
 }
 
 } // namespace kit

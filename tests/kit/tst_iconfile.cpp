@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "kit/CommandBars.h"
 #include "kit/IconFile.h"
 
@@ -172,11 +173,7 @@ class TestIconFile : public QObject {
 
     QString write(const QByteArray& bytes, const QString& name = QStringLiteral("test.ico")) {
         const QString path = folder.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
-            return {};
-        return path;
+        return TestFiles::WriteFile(path, bytes) ? path : QString();
     }
 
     static void compareWithQt(const QString& path, const QSize& size) {
