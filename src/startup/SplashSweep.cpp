@@ -70,14 +70,27 @@ bool SplashSweep::copyFrame(QImage& target, const QRect& place) {
     // A scaled store has device pixels of its own; the painter serves it.
     if (target.devicePixelRatio() != 1.0 || !target.rect().contains(place))
         return false;
+    if (prepared.copyTo(target, place.topLeft(), shownFrame))
+        return true;
     const QRect area = track().toAlignedRect();
-    prepared.prepare(area.size(), target.format(), palette().color(backgroundRole()),
-                     FramesPerCycle, [&](QPainter& painter, int frame) {
+    prepared.prepare(area.size(), target.format(), FramesPerCycle,
+                     [&](QPainter& painter, int frame) {
                          painter.translate(-area.topLeft());
                          draw(painter, area, frame);
                      });
-    prepared.copyTo(target, place.topLeft(), shownFrame);
-    return true;
+    return prepared.copyTo(target, place.topLeft(), shownFrame);
+}
+
+// The prepared frames show the sweep at its size and in its colours.
+void SplashSweep::resizeEvent(QResizeEvent* event) {
+    prepared.clear();
+    QWidget::resizeEvent(event);
+}
+
+void SplashSweep::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        prepared.clear();
+    QWidget::changeEvent(event);
 }
 
 QRectF SplashSweep::track() const {

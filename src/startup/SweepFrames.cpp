@@ -3,17 +3,8 @@
 #include <QPainter>
 #include <cstring>
 
-bool SweepFrames::holds(QSize size, QImage::Format format, QColor background) const {
-    return !frames.isNull() && frameSize == size && frames.format() == format &&
-           drawnOn == background;
-}
-
-void SweepFrames::prepare(QSize size, QImage::Format format, QColor background, int count,
-                          const DrawFrame& draw) {
-    if (holds(size, format, background))
-        return;
+void SweepFrames::prepare(QSize size, QImage::Format format, int count, const DrawFrame& draw) {
     frameSize = size;
-    drawnOn = background;
     frames = QImage(size.width(), size.height() * count, format);
     QPainter painter(&frames);
     for (int frame = 0; frame < count; ++frame) {
@@ -25,10 +16,13 @@ void SweepFrames::prepare(QSize size, QImage::Format format, QColor background, 
     }
 }
 
-void SweepFrames::copyTo(QImage& target, QPoint place, int frame) const {
+bool SweepFrames::copyTo(QImage& target, QPoint place, int frame) const {
+    if (frames.isNull() || frames.format() != target.format())
+        return false;
     const qsizetype rowBytes = qsizetype(frameSize.width()) * frames.depth() / 8;
-    const qsizetype offset = qsizetype(place.x()) * target.depth() / 8;
+    uchar* to = target.bits() + place.y() * target.bytesPerLine() + place.x() * frames.depth() / 8;
+    const uchar* from = frames.constScanLine(frame * frameSize.height());
     for (int row = 0; row < frameSize.height(); ++row)
-        std::memcpy(target.scanLine(place.y() + row) + offset,
-                    frames.constScanLine(frame * frameSize.height() + row), rowBytes);
+        std::memcpy(to + row * target.bytesPerLine(), from + row * frames.bytesPerLine(), rowBytes);
+    return true;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <functional>
 
@@ -14,16 +13,14 @@ public:
     // Draws one frame of the turn into a painter whose origin is the frame's top left corner.
     using DrawFrame = std::function<void(QPainter& painter, int frame)>;
 
-    // Draws the frames again unless they were drawn for this size, format and background.
-    void prepare(QSize size, QImage::Format format, QColor background, int count,
-                 const DrawFrame& draw);
-    bool holds(QSize size, QImage::Format format, QColor background) const;
-    // Copies a frame into the target with its top left corner at the place; the frame lies
-    // within the target, which has the frames' format.
-    void copyTo(QImage& target, QPoint place, int frame) const;
+    void prepare(QSize size, QImage::Format format, int count, const DrawFrame& draw);
+    // Forgets the frames, as when what they show has changed.
+    void clear() { frames = QImage(); }
+    // Copies a frame into the target with its top left corner at the place, which lies within
+    // the target. False, copying nothing, without frames in the target's format.
+    bool copyTo(QImage& target, QPoint place, int frame) const;
 
 private:
     QImage frames; // one below the other, the first on top
     QSize frameSize;
-    QColor drawnOn;
 };

@@ -279,29 +279,59 @@ private Q_SLOTS:
         QImage copied(160, 24, format);
         copied.fill(Qt::darkGreen);
         SweepFrames frames;
-        frames.prepare(size, format, Qt::blue, SplashSweep::FramesPerCycle, drawFrame);
-        frames.copyTo(copied, place, frame);
+        frames.prepare(size, format, SplashSweep::FramesPerCycle, drawFrame);
+        QVERIFY(frames.copyTo(copied, place, frame));
         QCOMPARE(copied, drawn);
     }
 
-    // The frames are drawn once, and again only when the size, the format or the background
-    // they were drawn for changes.
-    void theFramesAreDrawnAgainOnlyForAnotherSizeFormatOrBackground() {
-        int drawn = 0;
-        const auto count = [&](QPainter&, int) { ++drawn; };
+    // Frames are copied only into an image of their own format, and not at all once forgotten;
+    // a refused copy leaves the image as it was.
+    void aFrameIsCopiedOnlyIntoItsOwnFormat() {
+        const auto drawFrame = [](QPainter& painter, int) {
+            painter.fillRect(QRect(0, 0, 100, 5), Qt::white);
+        };
+        QImage target(120, 10, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::darkGreen);
+        const QImage before = target;
         SweepFrames frames;
-        frames.prepare(QSize(100, 5), QImage::Format_RGB32, Qt::blue, 14, count);
-        QCOMPARE(drawn, 14);
-        frames.prepare(QSize(100, 5), QImage::Format_RGB32, Qt::blue, 14, count);
-        QCOMPARE(drawn, 14);
-        frames.prepare(QSize(100, 5), QImage::Format_RGB32, Qt::red, 14, count);
-        QCOMPARE(drawn, 28);
-        frames.prepare(QSize(90, 5), QImage::Format_RGB32, Qt::red, 14, count);
-        QCOMPARE(drawn, 42);
-        frames.prepare(QSize(90, 5), QImage::Format_ARGB32_Premultiplied, Qt::red, 14, count);
-        QCOMPARE(drawn, 56);
-        QVERIFY(frames.holds(QSize(90, 5), QImage::Format_ARGB32_Premultiplied, Qt::red));
-        QVERIFY(!frames.holds(QSize(90, 5), QImage::Format_RGB32, Qt::red));
+        QVERIFY(!frames.copyTo(target, QPoint(2, 2), 0));
+        frames.prepare(QSize(100, 5), QImage::Format_RGB32, 14, drawFrame);
+        QVERIFY(!frames.copyTo(target, QPoint(2, 2), 0));
+        QCOMPARE(target, before);
+        frames.prepare(QSize(100, 5), QImage::Format_ARGB32_Premultiplied, 14, drawFrame);
+        QVERIFY(frames.copyTo(target, QPoint(2, 2), 0));
+        QCOMPARE(target.pixel(2, 2), QColor(Qt::white).rgb());
+        frames.clear();
+        QVERIFY(!frames.copyTo(target, QPoint(2, 2), 0));
+    }
+
+    // A sweep whose colours or size change shows its later frames in the new ones.
+    void aSweepShowsItsFramesInItsNewColoursAndSize_data() {
+        QTest::addColumn<bool>("resize");
+        QTest::newRow("new colours") << false;
+        QTest::newRow("new size") << true;
+    }
+    void aSweepShowsItsFramesInItsNewColoursAndSize() {
+        QFETCH(bool, resize);
+        SplashFixture fixture;
+        auto splash = fixture.make();
+        auto* sweep = splash->findChild<SplashSweep*>();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.get()));
+        QTest::qWait(2 * SplashSweep::FrameMs);
+        if (resize) {
+            sweep->resize(sweep->width() - 40, sweep->height());
+        } else {
+            QPalette colours = sweep->palette();
+            colours.setColor(sweep->backgroundRole(), QColor(0x20, 0x80, 0x30));
+            sweep->setPalette(colours);
+        }
+        QTest::qWait(3 * SplashSweep::FrameMs);
+        const QImage shown = splash->screen()
+                                 ->grabWindow(splash->winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.copy(sweep->geometry()),
+                 sweep->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void theSweepTurnsAtAnAnimatedPicturesRateUntilTheSplashCloses() {
