@@ -31,6 +31,14 @@ const std::array<std::pair<const char*, Member>, 11> colourNames{{
     {"StatusText", &ThemeColours::statusText},
 }};
 
+// The colour of that name, matched without regard to case; none for any other name.
+std::optional<Member> ColourNamed(QStringView name) {
+    for (const auto& [colourName, member] : colourNames)
+        if (name.compare(QLatin1String(colourName), Qt::CaseInsensitive) == 0)
+            return member;
+    return std::nullopt;
+}
+
 bool isAsciiLetter(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
@@ -60,13 +68,9 @@ std::optional<StyleLibrary> StyleLibrary::load(const QString& libraryPath, const
             if (equals <= 0)
                 continue;
             const QColor colour = QColor::fromString(line.mid(equals + 1).trimmed());
-            const QStringView name = line.left(equals).trimmed();
-            const auto known =
-                std::find_if(colourNames.begin(), colourNames.end(), [&](const auto& entry) {
-                    return name.compare(QLatin1String(entry.first), Qt::CaseInsensitive) == 0;
-                });
-            if (colour.isValid() && known != colourNames.end())
-                style.setOverride(known->second, colour);
+            const std::optional<Member> member = ColourNamed(line.left(equals).trimmed());
+            if (colour.isValid() && member)
+                style.setOverride(*member, colour);
         }
     }
     return style;
@@ -96,14 +100,10 @@ QString ExpandColourNames(QStringView sheet, const ThemeColours& colours) {
         qsizetype end = at + 1;
         while (end < sheet.size() && isAsciiLetter(sheet[end]))
             ++end;
-        const QStringView name = sheet.mid(at + 1, end - at - 1);
-        for (const auto& [colourName, member] : colourNames) {
-            if (name.compare(QLatin1String(colourName), Qt::CaseInsensitive) != 0)
-                continue;
+        if (const std::optional<Member> member = ColourNamed(sheet.mid(at + 1, end - at - 1))) {
             result += sheet.mid(last, at - last);
-            result += (colours.*member).name();
+            result += (colours.**member).name();
             last = end;
-            break;
         }
         at = end - 1;
     }
