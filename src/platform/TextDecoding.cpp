@@ -1,31 +1,12 @@
 #include "platform/TextDecoding.h"
 
+#include "platform/CodePages.h"
+
 #include <QStringDecoder>
 
 namespace platform {
 
-namespace {
-
-// Windows-1252 differs from Latin-1 only in 0x80-0x9F; the five unassigned bytes keep their
-// Latin-1 control characters.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodeWindows1252(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252High[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
-} // namespace
-
-QString decodeText(const QByteArray& bytes) {
+QString decodeText(const QByteArray& bytes, int codePage) {
     QByteArrayView rest(bytes);
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);
@@ -34,9 +15,9 @@ QString decodeText(const QByteArray& bytes) {
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text;
     text.reserve(rest.size());
-    // CR and LF are the same single bytes in both encodings and never part of a UTF-8 sequence,
-    // so the text between any two of them is decided apart; an empty piece inside CR LF adds
-    // nothing.
+    // CR and LF are the same single bytes in UTF-8 and in every Windows code page, never part of
+    // a longer sequence, so the text between any two of them is decided apart; an empty piece
+    // inside CR LF adds nothing.
     while (true) {
         qsizetype end = 0;
         bool ascii = true;
@@ -48,7 +29,7 @@ QString decodeText(const QByteArray& bytes) {
         } else {
             utf8.resetState();
             const QString decoded = utf8.decode(line);
-            text += utf8.hasError() ? decodeWindows1252(line) : decoded;
+            text += utf8.hasError() ? decodeCodePage(line, codePage) : decoded;
         }
         if (end == rest.size())
             break;

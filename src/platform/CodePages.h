@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+// The Windows code page a file of the collection's programs was written in, when it is not
+// UTF-8: a text file of a language (string table, news) and a compiled help file alike hold
+// their 8-bit texts in the ANSI code page that Windows gives that language.
+constexpr int WesternCodePage = 1252;
+
+// The code page of a language code as the launcher names its languages ("RO", "ru", " EL ").
+// Western languages and codes the table does not know give 1252.
+int codePageOfLanguageCode(QStringView code);
+
+// The code page of a Windows language id (LCID) as a help file records it; the language's
+// primary id decides, and for Chinese and Serbo-Croatian its sub-language too. An unknown
+// language gives 1252.
+int codePageOfLcid(quint32 lcid);
+
+// Bytes written in a Windows code page (874, 932, 936, 949, 950, 1250 to 1258). A code page
+// without a decoder here is read as 1252.
+QString decodeCodePage(QByteArrayView bytes, int codePage);
+
+} // namespace platform
