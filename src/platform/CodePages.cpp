@@ -114,8 +114,8 @@ int codePageOfLcid(quint32 lcid) {
 QString decodeCodePage(QByteArrayView bytes, int codePage) {
     if (!isKnownCodePage(codePage) || codePage == WesternCodePage)
         return decodeWindows1252(bytes);
-    QStringDecoder decoder(QStringLiteral("windows-%1").arg(codePage),
-                           QStringDecoder::Flag::Stateless);
+    const QByteArray name = "windows-" + QByteArray::number(codePage);
+    QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
         return decodeWindows1252(bytes);
     return decoder.decode(bytes);

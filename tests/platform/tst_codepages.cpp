@@ -80,7 +80,8 @@ private Q_SLOTS:
         QTest::newRow("Western quotes, dash, euro")
             << QByteArray("\x93Quick start\x94 \x96 10 \x80") << 1252
             << QString::fromUtf8("“Quick start” – 10 €");
-        QTest::newRow("Romanian") << QByteArray("Rom\xe2n\xe3, \xfe\xe3r\xe3 \xba"
+        QTest::newRow("Romanian") << QByteArray("Rom\xe2n\xe3, \xfe"
+                                                "ar\xe3 \xba"
                                                 "i \xfe\xe3rm")
                                   << 1250 << QString::fromUtf8("Română, ţară şi ţărm");
         QTest::newRow("Russian") << QByteArray("\xd1\xef\xf0\xe0\xe2\xea\xe0") << 1251
