@@ -12,4 +12,9 @@ bool isWebAddress(const QString& address) {
     return isWebAddress(QUrl(address, QUrl::StrictMode));
 }
 
+bool isWebSite(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    return isWebAddress(url) && !url.hasQuery() && !url.hasFragment();
+}
+
 } // namespace platform

@@ -10,5 +10,7 @@ namespace platform {
 bool isWebAddress(const QUrl& address);
 // The same test for an address written as text; the text is read strictly, not guessed at.
 bool isWebAddress(const QString& address);
+// A web address that paths can be appended to: one with neither a query nor a fragment.
+bool isWebSite(const QString& address);
 
 } // namespace platform

@@ -17,12 +17,6 @@ bool isUsableProductCode(const QString& code) {
     return true;
 }
 
-// Paths are appended to the site, so it may carry no query or fragment.
-bool isWebSite(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
-    return platform::isWebAddress(url) && !url.hasQuery() && !url.hasFragment();
-}
-
 } // namespace
 
 UpdateInfoComponent::UpdateInfoComponent(const platform::Services& services)
@@ -38,7 +32,7 @@ bool UpdateInfoComponent::Init(const QString& code, const QString& languageCode,
         trimmedSite.chop(1);
     manifest.reset();
     siteReached = false;
-    if (!isUsableProductCode(code) || !isWebSite(trimmedSite)) {
+    if (!isUsableProductCode(code) || !platform::isWebSite(trimmedSite)) {
         productCode.clear();
         site.clear();
         return false;

@@ -1,6 +1,7 @@
 #include "updates/WebAddresses.h"
 
 #include "core/ModulePUB.h"
+#include "platform/WebAddress.h"
 
 namespace Module_Update {
 
@@ -8,7 +9,9 @@ QString UpdateSiteAddress(const platform::Services& services) {
     QString site = ModulePUB::GetSetting(services, UpdateSiteKey, DefaultUpdateSite).trimmed();
     while (site.endsWith(QLatin1Char('/')))
         site.chop(1);
-    return site;
+    // A value mistyped by hand ("www.example.com") counts as missing: the launcher's own setting
+    // never stops the launcher. The stored text stays for the user to mend.
+    return platform::isWebSite(site) ? site : DefaultUpdateSite;
 }
 
 QString UpdatesPageAddress(const platform::Services& services) {

@@ -20,7 +20,8 @@ inline const QString DefaultSupportSite = QStringLiteral("https://support.karnel
 inline const QString DefaultContactPage = QStringLiteral("https://www.karnelo.example/contact/");
 inline const QString DefaultFaqPage = QStringLiteral("https://www.karnelo.example/faq/");
 
-// The maker's site, as handed to the update component, without trailing "/".
+// The maker's site, as handed to the update component, without trailing "/": the stored one
+// when it is an http or https site without query or fragment, otherwise the default.
 QString UpdateSiteAddress(const platform::Services& services);
 // The site's updates page and its web-application page.
 QString UpdatesPageAddress(const platform::Services& services);

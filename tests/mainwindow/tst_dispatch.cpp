@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
 #include "kit/CommandBars.h"
 #include "kit/TrayIcon.h"
+#include "mainwindow/SidePanel.h"
+#include "mainwindow/SiteLink.h"
+#include "mainwindow/TileBoard.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -138,30 +141,40 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
     }
 
+    // The web items, the site's caption and the web-application link all use the stored site,
+    // or the default one when the stored text is no http or https site.
     void webItemsOpenTheMakersSite_data() {
+        QTest::addColumn<QString>("stored"); // empty: none stored
         QTest::addColumn<QString>("site");
-        QTest::addColumn<QList<QUrl>>("opened");
-        QTest::newRow("built-in site")
-            << QString()
-            << QList<QUrl>{QUrl(QStringLiteral("https://www.karnelo.example")),
-                           QUrl(QStringLiteral("https://www.karnelo.example/Tendro"))};
-        QTest::newRow("site from the settings")
-            << QStringLiteral("http://127.0.0.1:8080/")
-            << QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8080")),
-                           QUrl(QStringLiteral("http://127.0.0.1:8080/Tendro"))};
-        QTest::newRow("no web address") << QStringLiteral("file:///etc") << QList<QUrl>{};
+        const QString builtIn = QStringLiteral("https://www.karnelo.example");
+        QTest::newRow("built-in site") << QString() << builtIn;
+        QTest::newRow("site from the settings") << "http://127.0.0.1:8080/"
+                                                << "http://127.0.0.1:8080";
+        QTest::newRow("a site with a path") << "https://mirror.example/sub"
+                                            << "https://mirror.example/sub";
+        QTest::newRow("a local file") << "file:///etc" << builtIn;
+        QTest::newRow("no scheme") << "www.example.com" << builtIn;
+        QTest::newRow("another scheme") << "ftp://host" << builtIn;
+        QTest::newRow("a query") << "https://host/?a=1" << builtIn;
+        QTest::newRow("a fragment") << "https://host/#x" << builtIn;
+        QTest::newRow("blanks only") << "  " << builtIn;
+        QTest::newRow("a bare host with a path") << "host/path" << builtIn;
     }
     void webItemsOpenTheMakersSite() {
+        QFETCH(QString, stored);
         QFETCH(QString, site);
-        QFETCH(QList<QUrl>, opened);
         MainWindowFixture f;
-        if (!site.isEmpty())
-            f.setSetting(QStringLiteral("UpdateSite"), site);
+        if (!stored.isEmpty())
+            f.setSetting(QStringLiteral("UpdateSite"), stored);
         f.writeTable(QStringLiteral("EN"), Table);
         MDIForm1& window = f.load();
+        QCOMPARE(window.board()->Labelsito->text(), site);
+        QCOMPARE(window.sidePanel()->LabelTendro->property("Tag").toString(), site + "/Tendro/");
         window.commandBars()->findControl(40011)->execute();
         window.commandBars()->findControl(4002)->execute();
-        QCOMPARE(f.test.shell.opened, opened);
+        QCOMPARE(f.test.shell.opened, (QList<QUrl>{QUrl(site), QUrl(site + "/Tendro")}));
+        QCOMPARE(f.setting(QStringLiteral("UpdateSite")),
+                 stored.isEmpty() ? QStringLiteral("<none>") : stored);
     }
 
     void webItemsNameTheAddressWhenNoBrowserStarts() {

@@ -196,6 +196,31 @@ private Q_SLOTS:
         QCOMPARE(collection.stored("Language"), QStringLiteral("EN"));
     }
 
+    // A site typed without its scheme into the settings file: the launcher starts and stays up
+    // with the default site, and the file keeps what the user typed.
+    void aMistypedUpdateSiteLeavesTheLauncherRunning() {
+        Collection collection;
+        collection.settings.write(App, Section, "language", "EN");
+        collection.settings.write(App, Section, "UpdateSite", "www.example.com");
+        Run run(collection);
+        run.options.createUpdateInfo = [](const platform::Services& services) {
+            return std::make_unique<UpdateInfoComponent>(services);
+        };
+        run.start();
+        QVERIFY(run.window && run.window->isVisible());
+        QVERIFY(run.run.UpdateInfo);
+        QVERIFY(run.messages.shown.isEmpty());
+        QCOMPARE(run.endProgramCalls, 0);
+
+        run.execute(40011);
+        QCOMPARE(run.shell.opened, QList<QUrl>{QUrl("https://www.karnelo.example")});
+
+        run.window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!run.window);
+        QCOMPARE(collection.stored("UpdateSite"), QStringLiteral("www.example.com"));
+    }
+
     void noLanguageFileStopsTheStart() {
         Collection collection(false);
         collection.settings.write(App, Section, "language", "EN");

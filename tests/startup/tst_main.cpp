@@ -8,6 +8,7 @@
 #include "localisation/Module_Language.h"
 #include "platform/IniSettingsStore.h"
 #include "startup/Main.h"
+#include "updates/UpdateInfoComponent.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -249,6 +250,41 @@ private Q_SLOTS:
         QCOMPARE(start.ts.run.SplashBuildNumber, 0);
         QVERIFY(start.ts.messages.shown.isEmpty());
         QCOMPARE(start.ts.endProgramCalls, 0);
+    }
+
+    // A site mistyped in the settings file gives way to the default: the update component takes
+    // it, and the start goes on with the stored text left as it was.
+    void aStoredSiteThatIsNoSiteDoesNotStopTheStart_data() {
+        QTest::addColumn<QString>("storedSite");
+        QTest::addColumn<QString>("manifest");
+        const QString builtIn = QStringLiteral("https://www.karnelo.example/updates/26.json");
+        QTest::newRow("no scheme") << "www.example.com" << builtIn;
+        QTest::newRow("another scheme") << "ftp://host" << builtIn;
+        QTest::newRow("a query") << "https://host/?a=1" << builtIn;
+        QTest::newRow("a fragment") << "https://host/#x" << builtIn;
+        QTest::newRow("blanks only") << "  " << builtIn;
+        QTest::newRow("a bare host with a path") << "host/path" << builtIn;
+        QTest::newRow("a site with a path") << "https://mirror.example/sub"
+                                            << "https://mirror.example/sub/updates/26.json";
+        QTest::newRow("an address and port") << "http://127.0.0.1:8080"
+                                             << "http://127.0.0.1:8080/updates/26.json";
+    }
+    void aStoredSiteThatIsNoSiteDoesNotStopTheStart() {
+        QFETCH(QString, storedSite);
+        QFETCH(QString, manifest);
+        Start start;
+        start.options.createUpdateInfo = nullptr; // the real component
+        start.ts.settings.write(App, Section, "language", "IT");
+        start.ts.settings.write(App, Section, "UpdateSite", storedSite);
+        start.run();
+
+        QVERIFY(start.ts.messages.shown.isEmpty());
+        QCOMPARE(start.ts.endProgramCalls, 0);
+        QCOMPARE(start.mainWindowShown, 1);
+        auto* component = dynamic_cast<UpdateInfoComponent*>(start.ts.run.UpdateInfo.get());
+        QVERIFY(component);
+        QCOMPARE(component->ManifestAddress(), QUrl(manifest));
+        QCOMPARE(start.setting("UpdateSite"), storedSite);
     }
 
     void theSplashClosesAfterItsSixthTick() {

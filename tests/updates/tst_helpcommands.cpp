@@ -142,7 +142,9 @@ private Q_SLOTS:
         QTest::newRow("site from the settings") << "http://updates.test.example/base/"
                                                 << "http://updates.test.example/base/updates/";
         QTest::newRow("not a web address") << "file:///etc"
-                                           << "";
+                                           << "https://www.karnelo.example/updates/";
+        QTest::newRow("no scheme") << "www.example.com"
+                                   << "https://www.karnelo.example/updates/";
     }
     void updatesPage() {
         QFETCH(QString, site);
@@ -152,7 +154,7 @@ private Q_SLOTS:
         if (!site.isEmpty())
             t.settings.write(App, Section, QStringLiteral("UpdateSite"), site);
         run(t, view, QStringLiteral("rss"));
-        QCOMPARE(t.shell.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>({QUrl(opened)}));
+        QCOMPARE(t.shell.opened, QList<QUrl>({QUrl(opened)}));
         QVERIFY(t.messages.prompts.isEmpty());
     }
 
