@@ -299,22 +299,16 @@ private Q_SLOTS:
                  QStringLiteral("d"));
     }
 
+    // A folder the user may not write in refuses the temporary file the new content goes to.
     void aReadOnlyFolderReportsFalse() {
-        QTemporaryDir dir;
-        IniSettingsStore store(dir.path());
-        QVERIFY(store.write(App, Section, QStringLiteral("k"), QStringLiteral("old")));
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        QFile probe(dir.path() + QStringLiteral("/probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(dir.path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("folder permissions do not apply to this user");
-        }
-        const bool written = store.write(App, Section, QStringLiteral("k"), QStringLiteral("new"));
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(!written);
-        QCOMPARE(store.read(App, Section, QStringLiteral("k"), {}), QStringLiteral("old"));
+        StoredFile f;
+        f.writer->failAt = Stage::Create;
+        f.writer->error = EACCES;
+        QVERIFY(!f.store->write(App, Section, QStringLiteral("language"), QStringLiteral("EN")));
+        QCOMPARE(f.store->lastFailure().reason, QStringLiteral("Permission denied"));
+        QCOMPARE(TestFiles::ReadFile(f.path()), f.before);
+        QCOMPARE(filesIn(f.dir.path()), QStringList{LauncherSettings::FileName});
+        QCOMPARE(f.value(QStringLiteral("language")), QStringLiteral("IT"));
     }
 
     void aDamagedFileIsKeptAside() {
