@@ -5,10 +5,10 @@
 #include "core/ModulePUB.h"
 #include "localisation/StringTableFile.h"
 #include "localisation/TextIndex.h"
+#include "platform/LocalFileReader.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
-#include <QFile>
 #include <optional>
 
 namespace Module_Language {
@@ -22,16 +22,13 @@ bool IdDisplay = false;
 
 // The contents of the language file at path; empty when it is missing or cannot be read, which
 // counts as missing.
-std::optional<QByteArray> readLanguageFile(const QString& path) {
+std::optional<QByteArray> readLanguageFile(const platform::Services& services,
+                                           const QString& path) {
     if (!ModulePUB::FileExists(path))
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    if (services.fileReader)
+        return services.fileReader->readAll(path);
+    return platform::LocalFileReader().readAll(path);
 }
 
 } // namespace
@@ -55,10 +52,11 @@ bool LoadLanguage(const platform::Services& services, const QString& code, int t
     // A code that could lead out of the folder never goes into a file name.
     std::optional<QByteArray> bytes;
     if (core::IsSafeLanguageCode(code))
-        bytes = readLanguageFile(
-            CollectionFiles::StringTableFile(services.launcherFolder, stem, code.toUpper()));
+        bytes = readLanguageFile(services, CollectionFiles::StringTableFile(services.launcherFolder,
+                                                                            stem, code.toUpper()));
     if (!bytes)
         bytes = readLanguageFile(
+            services,
             CollectionFiles::StringTableFile(services.launcherFolder, stem, QStringLiteral("IT")));
     if (!bytes) {
         if (services.messages)

@@ -13,6 +13,7 @@ class HelpViewer;
 class Registry;
 class FileVersion;
 class FileFinder;
+class FileReader;
 
 // The one set of platform services the running program builds at start; a test hands in fakes.
 struct Services {
@@ -24,6 +25,8 @@ struct Services {
     Registry* registry = nullptr;
     FileVersion* fileVersion = nullptr;
     FileFinder* fileFinder = nullptr;
+    // Reads the launcher's own data files; none: the local file system.
+    FileReader* fileReader = nullptr;
 
     // The folder of the launcher's executable, without a trailing "/".
     QString launcherFolder;

@@ -1,3 +1,4 @@
+#include "FailingFileReader.h"
 #include "TestServices.h"
 #include "core/LanguageCode.h"
 #include "core/ModulePUB.h"
@@ -234,11 +235,9 @@ private Q_SLOTS:
         Launcher l;
         l.write("Benchlight_EN.csv", "1;;;en\r\n");
         l.write("Benchlight_IT.csv", "1;;;it\r\n");
-        const QString en = l.languageFolder() + QStringLiteral("/Benchlight_EN.csv");
-        QFile::setPermissions(en, {});
-        QFile probe(en);
-        if (probe.open(QIODevice::ReadOnly))
-            QSKIP("file permissions do not apply to this user");
+        FailingFileReader reader;
+        reader.unreadable = {l.languageFolder() + QStringLiteral("/Benchlight_EN.csv")};
+        l.t.services.fileReader = &reader;
         QVERIFY(LoadLanguage(l.t.services, QStringLiteral("EN")));
         QCOMPARE(GetText(1), QStringLiteral("it"));
     }
