@@ -1,8 +1,12 @@
+#include "TestFiles.h"
 #include "platform/FixedFileInfoReader.h"
 #include "platform/LocalFileFinder.h"
+#include "platform/LocalFileReader.h"
 #include "platform/registry/FileRegistry.h"
+#include "platform/registry/LocalWriteAccess.h"
 #include "platform/registry/MemoryRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +21,14 @@ using ValueType = Registry::ValueType;
 namespace {
 
 const QString Key = QStringLiteral("Software\\Microsoft\\Windows\\HTML Help");
+
+// The file system's answers, except for one path the user may not write.
+struct RefusingWriteAccess : LocalWriteAccess {
+    bool mayWrite(const QString& path) const override {
+        return path != refused && LocalWriteAccess::mayWrite(path);
+    }
+    QString refused;
+};
 
 } // namespace
 
@@ -120,12 +132,45 @@ private Q_SLOTS:
         QVERIFY(registry.openKey(Hive::LocalMachine, Key, Access::Read));
     }
 
+    // A folder the user may not write in, or a hive file he may not write, refuses every change
+    // and leaves the hive as it was; reading it still works.
+    void unwritableFolderRefusesWrites_data() {
+        QTest::addColumn<QString>("folder"); // below the test's folder
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("hiveThere");
+        QTest::newRow("folder") << "reg"
+                                << "reg" << false;
+        QTest::newRow("folder still to be made") << "reg/a/b"
+                                                 << "reg" << false;
+        QTest::newRow("folder of a hive file") << "reg"
+                                               << "reg" << true;
+        QTest::newRow("hive file") << "reg"
+                                   << "reg/HKLM.json" << true;
+    }
     void unwritableFolderRefusesWrites() {
-        if (QFileInfo(QStringLiteral("/")).isWritable())
-            QSKIP("running with rights that write anywhere");
-        FileRegistry registry(QStringLiteral("/proc/benchlight-registry"));
-        QVERIFY(!registry.createKey(Hive::LocalMachine, Key));
+        QFETCH(QString, folder);
+        QFETCH(QString, refused);
+        QFETCH(bool, hiveThere);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(folder);
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("reg"))));
+        if (hiveThere)
+            QVERIFY(FileRegistry(path).createKey(Hive::LocalMachine, Key));
+        auto access = std::make_unique<RefusingWriteAccess>();
+        access->refused = dir.filePath(refused);
+        FileRegistry registry(path, std::move(access));
+        const QString hive = registry.hiveFile(Hive::LocalMachine);
+        const QByteArray before = TestFiles::ReadFile(hive);
+
+        QVERIFY(!registry.createKey(Hive::LocalMachine, Key + QStringLiteral("\\More")));
         QVERIFY(!registry.openKey(Hive::LocalMachine, QString(), Access::All));
+        QVERIFY(!registry.setValue(Hive::LocalMachine, Key,
+                                   {QStringLiteral("a"), ValueType::String, QStringLiteral("x")}));
+        QVERIFY(!registry.deleteKey(Hive::LocalMachine, Key));
+        QCOMPARE(registry.openKey(Hive::LocalMachine, Key, Access::Read), hiveThere);
+        QCOMPARE(TestFiles::ReadFile(hive), before);
+        QCOMPARE(QFile::exists(hive), hiveThere);
+        QCOMPARE(QFileInfo::exists(path), hiveThere || folder == QLatin1String("reg"));
     }
 
     void fixedFileInfo() {
@@ -162,6 +207,15 @@ private Q_SLOTS:
                  std::optional<QString>(QFileInfo(m_dir.path()).fileName()));
         QCOMPARE(finder.findFirst(m_dir.filePath(QStringLiteral("Lost.chm"))), std::nullopt);
         QCOMPARE(finder.findFirst(QString()), std::nullopt);
+    }
+
+    void localFileReader() {
+        const QString path = m_dir.filePath(QStringLiteral("table.csv"));
+        QVERIFY(TestFiles::WriteFile(path, QByteArray("1;;;uno\r\n")));
+        LocalFileReader reader;
+        QCOMPARE(reader.readAll(path), std::optional<QByteArray>("1;;;uno\r\n"));
+        QCOMPARE(reader.readAll(m_dir.filePath(QStringLiteral("lost.csv"))), std::nullopt);
+        QCOMPARE(reader.readAll(m_dir.path()), std::nullopt);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "FileRegistry.h"
+#include "LocalWriteAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,9 @@ QString hiveName(Registry::Hive hive) {
 
 } // namespace
 
-FileRegistry::FileRegistry(const QString& folder) : m_folder(folder) {}
+FileRegistry::FileRegistry(const QString& folder, std::unique_ptr<WriteAccess> access)
+    : m_folder(folder),
+      m_access(access ? std::move(access) : std::make_unique<LocalWriteAccess>()) {}
 
 QString FileRegistry::hiveFile(Hive hive) const {
     return m_folder + QLatin1Char('/') + hiveName(hive) + QStringLiteral(".json");
@@ -60,7 +63,7 @@ bool FileRegistry::storeHive(Hive hive, const RegistryNode& root) {
 bool FileRegistry::writable(Hive hive) const {
     const QFileInfo file(hiveFile(hive));
     if (file.exists())
-        return file.isWritable() && QFileInfo(m_folder).isWritable();
+        return m_access->mayWrite(file.filePath()) && m_access->mayWrite(m_folder);
     // A folder still to be made is writable when its nearest existing parent is.
     QFileInfo folder(m_folder);
     while (!folder.exists()) {
@@ -69,7 +72,7 @@ bool FileRegistry::writable(Hive hive) const {
             return false;
         folder = QFileInfo(parent);
     }
-    return folder.isDir() && folder.isWritable();
+    return folder.isDir() && m_access->mayWrite(folder.absoluteFilePath());
 }
 
 } // namespace platform

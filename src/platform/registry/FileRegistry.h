@@ -1,6 +1,9 @@
 #pragma once
 
 #include "HiveRegistry.h"
+#include "WriteAccess.h"
+
+#include <memory>
 
 namespace platform {
 
@@ -10,7 +13,8 @@ namespace platform {
 // may not be written.
 class FileRegistry : public HiveRegistry {
 public:
-    explicit FileRegistry(const QString& folder);
+    // The access answers whether a path may be written; none: the local file system's.
+    explicit FileRegistry(const QString& folder, std::unique_ptr<WriteAccess> access = nullptr);
 
     QString hiveFile(Hive hive) const;
 
@@ -21,6 +25,7 @@ protected:
 
 private:
     QString m_folder;
+    std::unique_ptr<WriteAccess> m_access;
 };
 
 } // namespace platform
