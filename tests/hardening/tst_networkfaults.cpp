@@ -183,6 +183,7 @@ void startRequest(Request request, TestServices& t, const LoopbackHttpServer& se
         if (!loadNewsAddress(t, site))
             return;
         auto* news = new NewsBox(t.services, t.run, new kit::FlatEdit(asker), asker);
+        news->setTimeout(TimeoutMs);
         QObject::connect(news, &NewsBox::finished, [answered] { answered(); });
         news->ScaricaNews();
         return;
