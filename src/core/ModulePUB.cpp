@@ -73,14 +73,15 @@ bool FileExists(const QString& path) {
 }
 
 void DownloadFile(const platform::Services& services, const QString& address, const QString& path,
-                  QObject* receiver, std::function<void(bool)> done, int timeoutMs) {
+                  QObject* receiver, std::function<void(bool)> done, int timeoutMs,
+                  qint64 maxBytes) {
     const QUrl url(address, QUrl::StrictMode);
     const bool fetched = services.internet && platform::isWebAddress(url) && !path.isEmpty();
-    platform::whenFinished(fetched ? services.internet->download(url, path, timeoutMs) : nullptr,
-                           {receiver},
-                           [done = std::move(done)](const platform::HttpResult& result) {
-                               done(result.status == 200 && result.error.isEmpty());
-                           });
+    platform::whenFinished(
+        fetched ? services.internet->download(url, path, timeoutMs, maxBytes) : nullptr, {receiver},
+        [done = std::move(done)](const platform::HttpResult& result) {
+            done(result.status == 200 && result.error.isEmpty());
+        });
 }
 
 std::optional<double> ValNumber(const QVariant& value) {

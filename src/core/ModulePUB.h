@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Internet.h"
 #include "platform/SettingsStore.h"
 
 #include <QList>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class QObject;
 namespace platform {
 struct Services;
 }
@@ -33,12 +33,13 @@ bool FileExists(const QString& path);
 inline constexpr int DownloadTimeoutMs = 30000;
 
 // Fetches address into path in the background; done(true) only for a complete answer of status
-// 200, which then replaces the file. Anything else leaves the file as it was. done runs from the
-// event loop on behalf of receiver, the object that asked: never once it is gone, and its end
-// aborts the download.
+// 200 of at most maxBytes, which then replaces the file. Anything else leaves the file as it was.
+// done runs from the event loop on behalf of receiver, the object that asked: never once it is
+// gone, and its end aborts the download.
 void DownloadFile(const platform::Services& services, const QString& address, const QString& path,
                   QObject* receiver, std::function<void(bool)> done,
-                  int timeoutMs = DownloadTimeoutMs);
+                  int timeoutMs = DownloadTimeoutMs,
+                  qint64 maxBytes = platform::Internet::DefaultMaxBytes);
 // The leading decimal number of value as text with every "," read as "."; no value when the
 // value cannot be turned into text.
 std::optional<double> ValNumber(const QVariant& value);

@@ -13,7 +13,6 @@
 #include "platform/TextDecoding.h"
 
 #include <QFile>
-#include <QUrl>
 
 namespace {
 
@@ -29,7 +28,7 @@ NewsBox::NewsBox(const platform::Services& services, const RunState& run, kit::F
       timeoutMs(ModulePUB::DownloadTimeoutMs) {}
 
 void NewsBox::ScaricaNews() {
-    if (call)
+    if (downloading)
         return;
     using Module_Language::GetText;
     const QString address =
@@ -40,29 +39,15 @@ void NewsBox::ScaricaNews() {
         return;
     }
     // An address that is no web address (or a language code that is no plain name) is never
-    // asked for: it counts as a failed download.
-    if (address.isEmpty()) {
-        showNews(address);
-        return;
-    }
-    call = services.internet->download(QUrl(address), NewsPath(services), timeoutMs,
-                                       NewsText::MaxBytes);
-    if (!call) {
-        showNews(address);
-        return;
-    }
-    if (call->isFinished()) {
-        downloadFinished(address);
-        return;
-    }
-    connect(call, &platform::HttpCall::finished, this,
-            [this, address] { downloadFinished(address); });
-}
-
-// A failed download has left the earlier news.txt, if any, as it was.
-void NewsBox::downloadFinished(const QString& address) {
-    call = nullptr;
-    showNews(address);
+    // asked for: it counts as a failed download, which has left the earlier news.txt as it was.
+    downloading = true;
+    ModulePUB::DownloadFile(
+        services, address, NewsPath(services), this,
+        [this, address](bool) {
+            downloading = false;
+            showNews(address);
+        },
+        timeoutMs, NewsText::MaxBytes);
 }
 
 void NewsBox::showNews(const QString& address) {

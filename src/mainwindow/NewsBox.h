@@ -1,9 +1,6 @@
 #pragma once
 
-#include "platform/Internet.h"
-
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 namespace platform {
@@ -17,7 +14,8 @@ class FlatEdit;
 
 // The news box's download: fetches the language's news into news.txt beside the launcher and
 // shows it line by line. The download runs in the background, so the window stays responsive;
-// a click while one runs does nothing. A failed download keeps the earlier news.txt.
+// a click while one runs does nothing. A failed download keeps the earlier news.txt. The box's
+// end abandons a download that is still running.
 class NewsBox : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +24,7 @@ public:
             QObject* parent = nullptr);
 
     void ScaricaNews();
-    bool isDownloading() const { return call; }
+    bool isDownloading() const { return downloading; }
     // How long a download may take.
     void setTimeout(int milliseconds) { timeoutMs = milliseconds; }
 
@@ -35,12 +33,11 @@ Q_SIGNALS:
     void finished();
 
 private:
-    void downloadFinished(const QString& address);
     void showNews(const QString& address);
 
     const platform::Services& services;
     const RunState& run;
     kit::FlatEdit* FlatEditNews;
-    QPointer<platform::HttpCall> call;
+    bool downloading = false;
     int timeoutMs;
 };

@@ -64,6 +64,44 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("news.txt")});
     }
 
+    // The caller's byte limit: an answer up to it replaces the file, a longer one is refused
+    // long before the time-out, also when the server never says how long it is.
+    void keepsToTheByteLimit_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("at the limit") << 1000 << false << true;
+        QTest::newRow("one byte over") << 1001 << false << false;
+        QTest::newRow("endless body") << 0 << true << false;
+    }
+    void keepsToTheByteLimit() {
+        QFETCH(int, size);
+        QFETCH(bool, endless);
+        QFETCH(bool, replaced);
+        TestServices t;
+        const QString target = t.folder.path() + QStringLiteral("/news.txt");
+        QVERIFY(TestFiles::WriteFile(target, "old news"));
+        LoopbackHttpServer server;
+        LoopbackHttpServer::Answer a;
+        a.body = QByteArray(size, 'n');
+        a.endless = endless;
+        server.enqueue(a);
+        QObject window;
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<bool> answer = AwaitAnswer<bool>([&](std::function<void(bool)> done) {
+            ModulePUB::DownloadFile(t.services,
+                                    server.url(QStringLiteral("/news/IT.txt")).toString(), target,
+                                    &window, done, 20000, 1000);
+        });
+        QCOMPARE(answer, std::optional<bool>(replaced));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(TestFiles::ReadFile(target),
+                 replaced ? QByteArray(size, 'n') : QByteArray("old news"));
+        QCOMPARE(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("news.txt")});
+    }
+
     void givesUpAfterTheTimeOut() {
         TestServices t;
         LoopbackHttpServer server;

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -59,6 +60,18 @@ LoopbackHttpServer::Answer faultyAnswer(Fault fault) {
     return a;
 }
 
+// The news address comes from the string table, on the server at site.
+bool loadNewsAddress(TestServices& t, const QString& site) {
+    t.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
+                     QStringLiteral("Path"), t.folder.path() + QStringLiteral("/Benchlight.exe"));
+    QDir(t.folder.path()).mkdir(QStringLiteral("Language"));
+    if (!TestFiles::WriteFile(t.folder.path() + QStringLiteral("/Language/Benchlight_IT.csv"),
+                              "1433;0;0;" + site.toUtf8() + "/news/bl_\r\n"))
+        return false;
+    t.run.CurrentLanguage = QStringLiteral("IT");
+    return Module_Language::LoadLanguage(t.services, QStringLiteral("IT"));
+}
+
 // Makes the request against the server; true when the launcher took the answer as a success.
 bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& server) {
     const QString site = server.url().toString();
@@ -73,16 +86,8 @@ bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& ser
             .value_or(true);
     }
     case Request::NewsBox: {
-        // The news address comes from the string table; the box downloads in the background.
-        t.settings.write(ModulePUB::SettingsApplication, ModulePUB::SettingsSection,
-                         QStringLiteral("Path"),
-                         t.folder.path() + QStringLiteral("/Benchlight.exe"));
-        QDir(t.folder.path()).mkdir(QStringLiteral("Language"));
-        if (!TestFiles::WriteFile(t.folder.path() + QStringLiteral("/Language/Benchlight_IT.csv"),
-                                  "1433;0;0;" + site.toUtf8() + "/news/bl_\r\n"))
-            return true;
-        t.run.CurrentLanguage = QStringLiteral("IT");
-        if (!Module_Language::LoadLanguage(t.services, QStringLiteral("IT")))
+        // The box downloads in the background.
+        if (!loadNewsAddress(t, site))
             return true;
         kit::FlatEdit box;
         NewsBox news(t.services, t.run, &box);
@@ -137,10 +142,11 @@ bool makeRequest(Request request, TestServices& t, const LoopbackHttpServer& ser
     return true;
 }
 
-// Starts the request on behalf of asker (for the program-data query, asker's child client asks);
-// answered runs when its answer reaches the asker.
+// Starts the request on behalf of asker (for the program-data query, asker's child client asks;
+// for the news box, asker holds the box as the side panel does); answered runs when its answer
+// reaches the asker.
 void startRequest(Request request, TestServices& t, const LoopbackHttpServer& server,
-                  QObject* asker, std::function<void()> answered) {
+                  QWidget* asker, std::function<void()> answered) {
     const QString site = server.url().toString();
     switch (request) {
     case Request::News:
@@ -173,8 +179,15 @@ void startRequest(Request request, TestServices& t, const LoopbackHttpServer& se
         check->checkUpdates(26, QStringLiteral("2026.12.0.1"));
         return;
     }
-    case Request::NewsBox:
+    case Request::NewsBox: {
+        if (!loadNewsAddress(t, site))
+            return;
+        auto* news = new NewsBox(t.services, t.run, new kit::FlatEdit(asker), asker);
+        news->setTimeout(TimeoutMs);
+        QObject::connect(news, &NewsBox::finished, [answered] { answered(); });
+        news->ScaricaNews();
         return;
+    }
     }
 }
 
@@ -255,6 +268,7 @@ private Q_SLOTS:
     void askerGoneWhileWaiting_data() {
         QTest::addColumn<Request>("request");
         QTest::newRow("news download") << Request::News;
+        QTest::newRow("news box") << Request::NewsBox;
         QTest::newRow("manifest") << Request::Manifest;
         QTest::newRow("connection test") << Request::ConnectionTest;
         QTest::newRow("package HEAD") << Request::PackageHead;
@@ -268,7 +282,7 @@ private Q_SLOTS:
         LoopbackHttpServer server;
         server.defaultAnswer = faultyAnswer(Fault::Silent);
         int answers = 0;
-        auto* asker = new QObject;
+        auto* asker = new QWidget;
         startRequest(request, t, server, asker, [&answers] { ++answers; });
         QTRY_COMPARE(server.requests.size(), 1);
         delete asker;

@@ -7,6 +7,7 @@
 #include "mainwindow/NewsBox.h"
 #include "mainwindow/NewsText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -164,15 +165,68 @@ private Q_SLOTS:
         QCOMPARE(box->toolTip(), QStringLiteral("earlier address"));
     }
 
-    void tooLargeIsRefused() {
+    // News up to the cap is shown; a longer answer is refused long before the time-out, also
+    // when the server never says how long it is, and the earlier news stays.
+    void keepsToTheCap_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("at the cap") << NewsText::MaxBytes << false << true;
+        QTest::newRow("one byte over") << NewsText::MaxBytes + 1 << false << false;
+        QTest::newRow("endless body") << qint64(0) << true << false;
+    }
+
+    void keepsToTheCap() {
+        QFETCH(qint64, size);
+        QFETCH(bool, endless);
+        QFETCH(bool, shown);
         loadTable();
         QVERIFY(TestFiles::WriteFile(newsPath(), "vecchie"));
         LoopbackHttpServer::Answer answer;
-        answer.body = QByteArray(NewsText::MaxBytes + 1, 'x');
+        answer.body = QByteArray(size, 'x');
+        answer.endless = endless;
         server->enqueue(answer);
+        news->setTimeout(60000);
         fetch();
+        QCOMPARE(Contents(newsPath()), shown ? answer.body : QByteArray("vecchie"));
+        QCOMPARE(box->text(), shown ? QString(size, u'x') + QStringLiteral("\r\n")
+                                    : QStringLiteral("vecchie\r\n"));
+        QCOMPARE(QDir(ts->folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("news.txt")});
+    }
+
+    // The box goes away while its download waits: the request is abandoned at once (not at its
+    // time-out), a late answer reaches nobody, and news.txt stays as it was.
+    void boxGoneWhileDownloading_data() {
+        QTest::addColumn<bool>("answersLate");
+        QTest::newRow("server keeps silent") << false;
+        QTest::newRow("server answers after the end") << true;
+    }
+
+    void boxGoneWhileDownloading() {
+        QFETCH(bool, answersLate);
+        loadTable();
+        QVERIFY(TestFiles::WriteFile(newsPath(), "vecchie"));
+        LoopbackHttpServer::Answer answer;
+        answer.body = "nuove notizie";
+        answer.noAnswer = !answersLate;
+        answer.delayMs = answersLate ? 300 : 0;
+        server->enqueue(answer);
+        news->setTimeout(60000);
+        int ends = 0;
+        connect(news.get(), &NewsBox::finished, this, [&ends] { ++ends; });
+        server->afterRequests(1, [this] { news.reset(); });
+        news->ScaricaNews();
+        QTRY_VERIFY(!news);
+        QTRY_COMPARE_WITH_TIMEOUT(server->closedConnections, 1, 5000);
+        QTest::qWait(500);
+        QCOMPARE(ends, 0);
+        QCOMPARE(server->requests.size(), 1);
+        QCOMPARE(box->text(), QStringLiteral("Cosa di nuovo"));
+        QCOMPARE(box->toolTip(), QString());
         QCOMPARE(Contents(newsPath()), QByteArray("vecchie"));
-        QCOMPARE(box->text(), QStringLiteral("vecchie\r\n"));
+        QCOMPARE(QDir(ts->folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("news.txt")});
     }
 
     void secondClickWhileDownloadingDoesNothing() {

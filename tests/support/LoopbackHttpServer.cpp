@@ -59,6 +59,7 @@ void LoopbackHttpServer::onNewConnection() {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             connections.remove(socket);
+            ++closedConnections;
             socket->deleteLater();
         });
     }

@@ -49,6 +49,9 @@ public:
     void afterRequests(int count, std::function<void()> action);
     Answer defaultAnswer;
     QList<Request> requests;
+    // Connections that have ended, closed by either side; a silent answer's connection ends only
+    // when the client gives up.
+    int closedConnections = 0;
 
 Q_SIGNALS:
     void requestReceived();
