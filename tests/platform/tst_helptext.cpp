@@ -151,6 +151,9 @@ private Q_SLOTS:
         QTest::newRow("an unknown charset counts as none")
             << QByteArray("<meta charset=\"x-none\">\xfe") << 1250
             << QString::fromUtf8("<meta charset=\"x-none\">ţ");
+        QTest::newRow("8-bit text that calls itself UTF-16 counts as naming none")
+            << QByteArray("<meta charset=\"utf-16\">\xfe") << 1250
+            << QString::fromUtf8("<meta charset=\"utf-16\">ţ");
         QTest::newRow("a UTF-16 byte-order mark")
             << QByteArray("\xff\xfeO\0k\0", 6) << 1251 << QStringLiteral("Ok");
     }

@@ -120,7 +120,7 @@ QByteArray charsetOfContentType(const QByteArray& content) {
 
 QByteArray declaredCharset(const QByteArray& html) {
     for (qsizetype at = html.indexOf('<'); at >= 0; at = html.indexOf('<', at)) {
-        if (html.mid(at, 4) == "<!--") {
+        if (QByteArrayView(html).sliced(at).startsWith("<!--")) {
             const qsizetype end = html.indexOf("-->", at + 4);
             if (end < 0)
                 break;

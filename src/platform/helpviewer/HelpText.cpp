@@ -21,6 +21,14 @@ bool isWesternLabel(const QByteArray& charset) {
     return false;
 }
 
+// A page without a byte-order mark that calls itself UTF-16 (some editors write "unicode") is
+// 8-bit text whatever it says, so the label counts as none: valid UTF-8 is still UTF-8, anything
+// else is in the file's code page.
+bool isSixteenBitLabel(const QByteArray& charset) {
+    return charset == "utf-16" || charset == "utf-16le" || charset == "utf-16be" ||
+           charset == "unicode";
+}
+
 } // namespace
 
 QString decodeHelpText(const QByteArray& bytes, int codePage) {
@@ -31,7 +39,7 @@ QString decodeHelpText(const QByteArray& bytes, int codePage) {
     const QByteArray charset = declaredCharset(bytes);
     if (isWesternLabel(charset))
         return decodeCodePage(bytes, WesternCodePage);
-    if (!charset.isEmpty()) {
+    if (!charset.isEmpty() && !isSixteenBitLabel(charset)) {
         QStringDecoder declared(charset.constData());
         if (declared.isValid())
             return declared.decode(bytes);
