@@ -51,13 +51,15 @@ bool LoadLanguage(const platform::Services& services, const QString& code, int t
 
     // A code that could lead out of the folder never goes into a file name.
     std::optional<QByteArray> bytes;
+    QString fileCode = code.toUpper();
     if (core::IsSafeLanguageCode(code))
-        bytes = readLanguageFile(services, CollectionFiles::StringTableFile(services.launcherFolder,
-                                                                            stem, code.toUpper()));
-    if (!bytes)
         bytes = readLanguageFile(
-            services,
-            CollectionFiles::StringTableFile(services.launcherFolder, stem, QStringLiteral("IT")));
+            services, CollectionFiles::StringTableFile(services.launcherFolder, stem, fileCode));
+    if (!bytes) {
+        fileCode = QStringLiteral("IT");
+        bytes = readLanguageFile(
+            services, CollectionFiles::StringTableFile(services.launcherFolder, stem, fileCode));
+    }
     if (!bytes) {
         if (services.messages)
             services.messages->show(QStringLiteral("Language file not found."),
@@ -68,7 +70,10 @@ bool LoadLanguage(const platform::Services& services, const QString& code, int t
         return false;
     }
 
-    ParsedStringTable table = ParseStringTable(*bytes, textField);
+    // A table saved on Windows holds its 8-bit texts in the code page of its own language: that
+    // of the file read, Italian when the language fell back.
+    ParsedStringTable table =
+        ParseStringTable(*bytes, textField, platform::codePageOfLanguageCode(fileCode));
     Entries = std::move(table.entries);
     IdDisplay = table.showTextIds;
     Index.build(Entries);

@@ -48,9 +48,9 @@ std::optional<qint32> ParseTextId(QStringView field) {
 
 } // namespace
 
-ParsedStringTable ParseStringTable(const QByteArray& bytes, int textField) {
+ParsedStringTable ParseStringTable(const QByteArray& bytes, int textField, int codePage) {
     ParsedStringTable table;
-    const QString text = platform::decodeText(bytes);
+    const QString text = platform::decodeText(bytes, codePage);
     const std::vector<QStringView> lines = platform::splitLines(text);
     table.entries.reserve(lines.size());
     for (std::size_t number = 0; number < lines.size(); ++number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localisation/Module_Language.h"
+#include "platform/CodePages.h"
 
 #include <QByteArray>
 #include <optional>
@@ -16,6 +17,8 @@ struct ParsedStringTable {
 
 // Reads the lines of a string-table file: every line with a ";" takes an entry; field 0 is the
 // id, field textField the text; field 1 of the first line switches id-display mode on with 100.
-ParsedStringTable ParseStringTable(const QByteArray& bytes, int textField);
+// A line that is not UTF-8 is read in the code page of the table's language.
+ParsedStringTable ParseStringTable(const QByteArray& bytes, int textField,
+                                   int codePage = platform::WesternCodePage);
 
 } // namespace Module_Language

@@ -61,8 +61,8 @@ void NewsBox::showNews(const QString& address) {
     FlatEditNews->setToolTip(kit::PlainToolTip(address));
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
-        FlatEditNews->setText(
-            NewsText::JoinLines(platform::decodeText(file.read(NewsText::MaxBytes))));
+        FlatEditNews->setText(NewsText::JoinLines(platform::decodeText(
+            file.read(NewsText::MaxBytes), platform::codePageOfLanguageCode(run.CurrentLanguage))));
     if (FlatEditNews->text().size() > NewsText::ScrollBarAfter)
         FlatEditNews->setScrollBars(kit::FlatEdit::Vertical);
     Q_EMIT finished();

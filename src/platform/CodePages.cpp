@@ -112,13 +112,20 @@ int codePageOfLcid(quint32 lcid) {
 }
 
 QString decodeCodePage(QByteArrayView bytes, int codePage) {
-    if (!isKnownCodePage(codePage) || codePage == WesternCodePage)
+    return CodePageDecoder(codePage).decode(bytes);
+}
+
+QString CodePageDecoder::decode(QByteArrayView bytes) {
+    if (!isKnownCodePage(m_codePage) || m_codePage == WesternCodePage)
         return decodeWindows1252(bytes);
-    const QByteArray name = "windows-" + QByteArray::number(codePage);
-    QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid())
+    if (!m_decoder) {
+        const QByteArray name = "windows-" + QByteArray::number(m_codePage);
+        m_decoder.emplace(name.constData(), QStringDecoder::Flag::Stateless);
+    }
+    if (!m_decoder->isValid())
         return decodeWindows1252(bytes);
-    return decoder.decode(bytes);
+    m_decoder->resetState();
+    return m_decoder->decode(bytes);
 }
 
 } // namespace platform

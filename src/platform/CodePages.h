@@ -2,7 +2,9 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringView>
+#include <optional>
 
 namespace platform {
 
@@ -23,5 +25,18 @@ int codePageOfLcid(quint32 lcid);
 // Bytes written in a Windows code page (874, 932, 936, 949, 950, 1250 to 1258). A code page
 // without a decoder here is read as 1252.
 QString decodeCodePage(QByteArrayView bytes, int codePage);
+
+// The same for many pieces of one file: the system's decoder is set up once, on the first piece,
+// and never for the western code page, which is read by hand.
+class CodePageDecoder {
+public:
+    explicit CodePageDecoder(int codePage) : m_codePage(codePage) {}
+    // Each piece is decoded on its own: it must not end inside a character.
+    QString decode(QByteArrayView bytes);
+
+private:
+    int m_codePage;
+    std::optional<QStringDecoder> m_decoder;
+};
 
 } // namespace platform

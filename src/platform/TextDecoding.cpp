@@ -13,6 +13,7 @@ QString decodeText(const QByteArray& bytes, int codePage) {
     // Only the file's first byte-order mark is dropped; one that begins a later line is text.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    CodePageDecoder codePageDecoder(codePage);
     QString text;
     text.reserve(rest.size());
     // CR and LF are the same single bytes in UTF-8 and in every Windows code page, never part of
@@ -29,7 +30,7 @@ QString decodeText(const QByteArray& bytes, int codePage) {
         } else {
             utf8.resetState();
             const QString decoded = utf8.decode(line);
-            text += utf8.hasError() ? decodeCodePage(line, codePage) : decoded;
+            text += utf8.hasError() ? codePageDecoder.decode(line) : decoded;
         }
         if (end == rest.size())
             break;

@@ -208,6 +208,63 @@ private Q_SLOTS:
         QCOMPARE(l.t.endProgramCalls, 0);
     }
 
+    // A line that is not UTF-8 is read in the code page of the language of the file read.
+    void readsTheCodePageOfTheFilesLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("text2");
+        QTest::newRow("Romanian in Windows-1250")
+            << "RO"
+            << "Benchlight_RO.csv"
+            << QByteArray("1;;;Rom\xe2n\xe3\r\n2;;;\xfe"
+                          "ar\xe3 \xbai \xfe\xe3rm\r\n")
+            << QString::fromUtf8("Română") << QString::fromUtf8("ţară şi ţărm");
+        QTest::newRow("Romanian code in lower case")
+            << "ro"
+            << "Benchlight_RO.csv" << QByteArray("1;;;Rom\xe2n\xe3\r\n2;;;\xba\r\n")
+            << QString::fromUtf8("Română") << QString::fromUtf8("ş");
+        QTest::newRow("UTF-8 lines of a Romanian table stay UTF-8")
+            << "RO"
+            << "Benchlight_RO.csv"
+            << QByteArray("1;;;Rom\xc3\xa2n\xc4\x83\r\n2;;;\xfe"
+                          "ar\xe3\r\n")
+            << QString::fromUtf8("Română") << QString::fromUtf8("ţară");
+        QTest::newRow("Russian in Windows-1251")
+            << "RU"
+            << "Benchlight_RU.csv"
+            << QByteArray("1;;;\xd0\xf3\xf1\xf1\xea\xe8\xe9\r\n2;;;\xdf\xe7\xfb\xea\r\n")
+            << QString::fromUtf8("Русский") << QString::fromUtf8("Язык");
+        QTest::newRow("Greek in Windows-1253")
+            << "EL"
+            << "Benchlight_EL.csv" << QByteArray("1;;;\xc5\xeb\xeb\xe7\xed\xe9\xea\xdc\r\n")
+            << QString::fromUtf8("Ελληνικά") << QString();
+        QTest::newRow("English in Windows-1252")
+            << "EN"
+            << "Benchlight_EN.csv"
+            << QByteArray("1;;;\x93Quick start\x94 \x96 guide\r\n2;;;\x80 5\r\n")
+            << QString::fromUtf8("“Quick start” – guide") << QString::fromUtf8("€ 5");
+        QTest::newRow("a language that falls back reads the Italian table as Italian")
+            << "RO"
+            << "Benchlight_IT.csv" << QByteArray("1;;;Citt\xe0\r\n2;;;Perch\xe9\r\n")
+            << QString::fromUtf8("Città") << QString::fromUtf8("Perché");
+    }
+    void readsTheCodePageOfTheFilesLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text1);
+        QFETCH(QString, text2);
+        Launcher l;
+        l.write(file, bytes);
+        if (file != QStringLiteral("Benchlight_IT.csv"))
+            l.write("Benchlight_IT.csv", "1;;;it\r\n");
+        QVERIFY(LoadLanguage(l.t.services, code));
+        QCOMPARE(GetText(1), text1);
+        QCOMPARE(GetText(2), text2);
+    }
+
     void stemComesFromThePathSetting() {
         Launcher l;
         ModulePUB::SaveSetting(l.t.services, QStringLiteral("Path"),

@@ -104,6 +104,41 @@ private Q_SLOTS:
         QCOMPARE(server->requests.at(0).path, QByteArray("/news/bl_IT.txt"));
     }
 
+    // A line that is not UTF-8 is read in the code page of the news's language.
+    void shownInTheCodePageOfItsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Romanian in Windows-1250")
+            << "RO"
+            << QByteArray("Rom\xe2n\xe3\r\n\xfe"
+                          "ar\xe3 \xbai \xfe\xe3rm")
+            << QString::fromUtf8("Română\r\nţară şi ţărm\r\n");
+        QTest::newRow("a UTF-8 line of Romanian news stays UTF-8")
+            << "RO"
+            << QByteArray("Rom\xc3\xa2n\xc4\x83\r\n\xfe"
+                          "ar\xe3")
+            << QString::fromUtf8("Română\r\nţară\r\n");
+        QTest::newRow("Italian in Windows-1252")
+            << "IT" << QByteArray("\x93Novit\xe0\x94 \x96 \x80 5")
+            << QString::fromUtf8("“Novità” – € 5\r\n");
+    }
+
+    void shownInTheCodePageOfItsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        loadTable();
+        ts->run.CurrentLanguage = language;
+        LoopbackHttpServer::Answer answer;
+        answer.body = body;
+        server->enqueue(answer);
+        fetch();
+        QCOMPARE(server->requests.size(), 1);
+        QCOMPARE(server->requests.at(0).path, "/news/bl_" + language.toLatin1() + ".txt");
+        QCOMPARE(box->text(), shown);
+    }
+
     void failureKeepsTheEarlierNews_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("silent");

@@ -1,4 +1,5 @@
 #include "platform/helpviewer/HelpPage.h"
+#include "platform/helpviewer/HelpText.h"
 #include "platform/helpviewer/Sitemap.h"
 
 #include <QTest>
@@ -91,6 +92,76 @@ private Q_SLOTS:
         QFETCH(QByteArray, html);
         QFETCH(QByteArray, expected);
         QCOMPARE(withTypedStyleSheetLinks(html), expected);
+    }
+
+    void declaredCharset_data() {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QByteArray>("charset");
+        QTest::newRow("meta charset")
+            << QByteArray("<head><meta charset=\"Windows-1251\">") << QByteArray("windows-1251");
+        QTest::newRow("Content-Type, unquoted, upper case")
+            << QByteArray("<HEAD><META HTTP-EQUIV=Content-Type "
+                          "CONTENT=\"text/html;CHARSET=windows-1250\"></HEAD>")
+            << QByteArray("windows-1250");
+        QTest::newRow("Content-Type with blanks and quotes")
+            << QByteArray(
+                   "<meta content='text/html; charset = \"koi8-r\"' http-equiv='content-type'>")
+            << QByteArray("koi8-r");
+        QTest::newRow("other meta tags first")
+            << QByteArray("<meta name=\"author\" content=\"x; charset=utf-8\"><meta charset=utf-8>")
+            << QByteArray("utf-8");
+        QTest::newRow("none") << QByteArray("<html><head><title>T</title></head><body>")
+                              << QByteArray();
+        QTest::newRow("only before the body")
+            << QByteArray("<head></head><body><meta charset=\"windows-1251\">") << QByteArray();
+        QTest::newRow("not in a comment")
+            << QByteArray("<!-- <meta charset=\"windows-1251\"> --><p>") << QByteArray();
+        QTest::newRow("Content-Type without a charset")
+            << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html\">")
+            << QByteArray();
+    }
+    void declaredCharset() {
+        QFETCH(QByteArray, html);
+        QFETCH(QByteArray, charset);
+        QCOMPARE(platform::declaredCharset(html), charset);
+    }
+
+    void decodeHelpText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("codePage");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Windows-1251 by the file's language")
+            << QByteArray("\xd1\xef\xf0\xe0\xe2\xea\xe0") << 1251 << QString::fromUtf8("Справка");
+        QTest::newRow("Windows-1250 by the file's language")
+            << QByteArray("Set\xe3ri \xfeint\xe3") << 1250 << QString::fromUtf8("Setări ţintă");
+        QTest::newRow("Windows-1252, not Latin-1")
+            << QByteArray("\x93Quick start\x94 \x96 \x80") << 1252
+            << QString::fromUtf8("“Quick start” – €");
+        QTest::newRow("valid UTF-8 stays UTF-8 whatever the language")
+            << QByteArray("\xd0\xa1\xd0\xbf\xd1\x80") << 1250 << QString::fromUtf8("Спр");
+        QTest::newRow("the page's charset decides over UTF-8 and the language")
+            << QByteArray("<meta charset=\"windows-1250\">\xc3\xa2") << 1251
+            << QString::fromUtf8("<meta charset=\"windows-1250\">Ă˘");
+        QTest::newRow("a page labelled Latin-1 is Windows-1252")
+            << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                          "charset=iso-8859-1\">\x80")
+            << 1251
+            << QString::fromUtf8("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                 "charset=iso-8859-1\">€");
+        QTest::newRow("an unknown charset counts as none")
+            << QByteArray("<meta charset=\"x-none\">\xfe") << 1250
+            << QString::fromUtf8("<meta charset=\"x-none\">ţ");
+        QTest::newRow("8-bit text that calls itself UTF-16 counts as naming none")
+            << QByteArray("<meta charset=\"utf-16\">\xfe") << 1250
+            << QString::fromUtf8("<meta charset=\"utf-16\">ţ");
+        QTest::newRow("a UTF-16 byte-order mark")
+            << QByteArray("\xff\xfeO\0k\0", 6) << 1251 << QStringLiteral("Ok");
+    }
+    void decodeHelpText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, codePage);
+        QFETCH(QString, text);
+        QCOMPARE(platform::decodeHelpText(bytes, codePage), text);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "ChmHelpFile.h"
 
+#include "HelpText.h"
+
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -12,19 +14,20 @@ constexpr quint16 SystemContentsFile = 0;
 constexpr quint16 SystemIndexFile = 1;
 constexpr quint16 SystemDefaultTopic = 2;
 constexpr quint16 SystemTitle = 3;
+constexpr quint16 SystemLanguage = 4;
 
 bool isTopicPath(const QString& path) {
     return path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
            path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
 }
 
-QString zeroTerminated(const QByteArray& bytes, qsizetype from) {
+QString zeroTerminated(const QByteArray& bytes, qsizetype from, int codePage) {
     if (from < 0 || from >= bytes.size())
         return QString();
     qsizetype end = bytes.indexOf('\0', from);
     if (end < 0)
         end = bytes.size();
-    return decodeHelpText(bytes.mid(from, end - from));
+    return decodeHelpText(bytes.mid(from, end - from), codePage);
 }
 
 void flatten(const QList<SitemapEntry>& entries, QList<SitemapEntry>& into) {
@@ -111,16 +114,24 @@ void ChmHelpFile::readSystem() {
     const auto* data = reinterpret_cast<const uchar*>(system->constData());
     const qsizetype size = system->size();
     // A version number, then records of code, length and data.
+    QHash<quint16, QByteArray> records;
     for (qsizetype at = 4; at + 4 <= size;) {
         const quint16 code = qFromLittleEndian<quint16>(data + at);
         const quint16 length = qFromLittleEndian<quint16>(data + at + 2);
         at += 4;
         if (length > size - at)
             break;
-        if (code <= SystemTitle && !m_system.contains(code))
-            m_system.insert(code, zeroTerminated(system->mid(at, length), 0));
+        if (code <= SystemLanguage && !records.contains(code))
+            records.insert(code, system->mid(at, length));
         at += length;
     }
+    // The language record starts with the project's language id; the one in the file's header
+    // is only that of the machine that compiled it.
+    const QByteArray language = records.take(SystemLanguage);
+    if (language.size() >= 4)
+        m_codePage = codePageOfLcid(qFromLittleEndian<quint32>(language.constData()));
+    for (auto it = records.cbegin(); it != records.cend(); ++it)
+        m_system.insert(it.key(), zeroTerminated(it.value(), 0, m_codePage));
 }
 
 QList<SitemapEntry> ChmHelpFile::readSitemap(quint16 systemCode, const QString& extension) const {
@@ -134,7 +145,7 @@ QList<SitemapEntry> ChmHelpFile::readSitemap(quint16 systemCode, const QString& 
         }
     }
     const std::optional<QByteArray> bytes = file.isEmpty() ? std::nullopt : m_archive->read(file);
-    return bytes ? parseSitemap(decodeHelpText(*bytes)) : QList<SitemapEntry>();
+    return bytes ? parseSitemap(decodeHelpText(*bytes, m_codePage)) : QList<SitemapEntry>();
 }
 
 void ChmHelpFile::readContextMap() {
@@ -150,7 +161,7 @@ void ChmHelpFile::readContextMap() {
         const quint32 offset = qFromLittleEndian<quint32>(data + at + 4);
         if (offset >= quint32(strings->size()))
             continue;
-        const QString topic = resolveTopic(zeroTerminated(*strings, qsizetype(offset)));
+        const QString topic = resolveTopic(zeroTerminated(*strings, qsizetype(offset), m_codePage));
         if (!topic.isEmpty() && !m_contextTopics.contains(id))
             m_contextTopics.insert(id, topic);
     }
@@ -225,7 +236,7 @@ void ChmHelpFile::loadTopics() const {
         const std::optional<QByteArray> bytes = m_archive->read(p);
         if (!bytes)
             continue;
-        const QString html = decodeHelpText(*bytes);
+        const QString html = decodeHelpText(*bytes, m_codePage);
         Topic topic{p, htmlTitle(html), plainText(html), associativeNames(html)};
         if (topic.title.isEmpty())
             topic.title = p.mid(1);
@@ -269,7 +280,7 @@ std::optional<QString> ChmHelpFile::popupText(const QString& textFile, qint32 id
     if (!bytes)
         return std::nullopt;
     const QStringList lines =
-        decodeHelpText(*bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        decodeHelpText(*bytes, m_codePage).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     std::optional<QString> text;
     for (const QString& line : lines) {
         if (line.startsWith(QLatin1String(".topic"), Qt::CaseInsensitive)) {

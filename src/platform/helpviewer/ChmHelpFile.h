@@ -2,6 +2,7 @@
 
 #include "ChmArchive.h"
 #include "Sitemap.h"
+#include "platform/CodePages.h"
 
 #include <QHash>
 #include <QMap>
@@ -17,6 +18,8 @@ public:
 
     QString path() const { return m_path; }
     QString title() const { return m_title; }
+    // The Windows code page of the file's language, in which its 8-bit texts are written.
+    int codePage() const { return m_codePage; }
     // The topic shown when none is asked for, as an object path ("/index.html").
     QString defaultTopic() const { return m_defaultTopic; }
     const QList<SitemapEntry>& contents() const { return m_contents; }
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<ChmArchive> m_archive;
     QString m_title;
     QString m_defaultTopic;
+    int m_codePage = WesternCodePage;
     QHash<quint16, QString> m_system;
     QList<SitemapEntry> m_contents;
     QList<SitemapEntry> m_index;

@@ -2,6 +2,7 @@
 
 #include "ChmHelpFile.h"
 #include "HelpPage.h"
+#include "HelpText.h"
 
 #include "platform/Shell.h"
 #include "platform/WebAddress.h"
@@ -40,7 +41,11 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     const std::optional<QByteArray> bytes = m_file.read(topic);
     if (!bytes)
         return QVariant();
-    return type == QTextDocument::HtmlResource ? withTypedStyleSheetLinks(*bytes) : *bytes;
+    // A page goes to the browser as text read in the help file's code page, not as bytes whose
+    // encoding the browser would guess.
+    if (type != QTextDocument::HtmlResource)
+        return *bytes;
+    return decodeHelpText(withTypedStyleSheetLinks(*bytes), m_file.codePage());
 }
 
 void HelpBrowser::followLink(const QUrl& link) {

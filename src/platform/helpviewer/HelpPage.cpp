@@ -87,7 +87,66 @@ bool isStyleSheetLink(const QList<Attribute>& attributes) {
     return mime.isEmpty() || mime == "text/css";
 }
 
+// Whether the tag that starts at html[at] == '<' has the name, in any case.
+bool isTag(const QByteArray& html, qsizetype at, const char* name, qsizetype length) {
+    const qsizetype end = at + 1 + length;
+    return end < html.size() && qstrnicmp(html.constData() + at + 1, name, length) == 0 &&
+           (isBlank(html[end]) || html[end] == '/' || html[end] == '>');
+}
+
+// The charset of a Content-Type value: "text/html; charset=windows-1251".
+QByteArray charsetOfContentType(const QByteArray& content) {
+    const QByteArray lower = content.toLower();
+    const qsizetype at = lower.indexOf("charset");
+    if (at < 0)
+        return QByteArray();
+    qsizetype from = at + 7;
+    while (from < lower.size() && isBlank(lower[from]))
+        ++from;
+    if (from >= lower.size() || lower[from] != '=')
+        return QByteArray();
+    ++from;
+    while (from < lower.size() &&
+           (isBlank(lower[from]) || lower[from] == '"' || lower[from] == '\''))
+        ++from;
+    qsizetype end = from;
+    while (end < lower.size() && !isBlank(lower[end]) && lower[end] != ';' && lower[end] != '"' &&
+           lower[end] != '\'')
+        ++end;
+    return lower.mid(from, end - from);
+}
+
 } // namespace
+
+QByteArray declaredCharset(const QByteArray& html) {
+    for (qsizetype at = html.indexOf('<'); at >= 0; at = html.indexOf('<', at)) {
+        if (QByteArrayView(html).sliced(at).startsWith("<!--")) {
+            const qsizetype end = html.indexOf("-->", at + 4);
+            if (end < 0)
+                break;
+            at = end + 3;
+            continue;
+        }
+        if (isTag(html, at, "body", 4))
+            break;
+        if (!isTag(html, at, "meta", 4)) {
+            ++at;
+            continue;
+        }
+        at += 5;
+        const QList<Attribute> attributes = readAttributes(html, at);
+        if (const Attribute* charset = find(attributes, "charset"))
+            return charset->value.trimmed().toLower();
+        const Attribute* equiv = find(attributes, "http-equiv");
+        const Attribute* content = find(attributes, "content");
+        if (equiv && content && equiv->value.trimmed().toLower() == "content-type") {
+            const QByteArray charset = charsetOfContentType(content->value);
+            if (!charset.isEmpty())
+                return charset;
+        }
+    }
+    return QByteArray();
+}
 
 QByteArray withTypedStyleSheetLinks(const QByteArray& html) {
     QByteArray out;

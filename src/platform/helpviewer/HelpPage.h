@@ -10,4 +10,8 @@ namespace platform {
 // Everything else stays byte for byte as it was.
 QByteArray withTypedStyleSheetLinks(const QByteArray& html);
 
+// The character set a page names for itself before its body, in a meta tag's charset or in the
+// charset of a Content-Type meta tag's content, in lower case; empty when it names none.
+QByteArray declaredCharset(const QByteArray& html);
+
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "Sitemap.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace platform {
 
@@ -95,15 +94,6 @@ Tag readTag(const QString& text, qsizetype& at) {
 }
 
 } // namespace
-
-QString decodeHelpText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder latin(QStringDecoder::Latin1);
-    return latin.decode(bytes);
-}
 
 QString decodeEntities(const QString& text) {
     if (!text.contains(QLatin1Char('&')))

@@ -16,9 +16,6 @@ struct SitemapEntry {
 // Reads the entries of a sitemap file's text; whatever it does not understand is skipped.
 QList<SitemapEntry> parseSitemap(const QString& html);
 
-// The text of an HTML file's bytes: UTF-8 when they are valid UTF-8, else Windows Latin.
-QString decodeHelpText(const QByteArray& bytes);
-
 // Replaces the character references (&amp;, &#233; ...) of a text taken from HTML.
 QString decodeEntities(const QString& text);
 
