@@ -147,9 +147,10 @@ void BM_ShowIndexFirst(benchmark::State& state) {
             state.SkipWithError("the reference did not open");
             return;
         }
-        const Stall stall =
-            measureStall([window] { window->showTab(platform::HelpWindow::Tab::Index); },
-                         [window] { return window->indexList()->isVisible(); }, 100);
+        const Stall stall = measureStall(
+            [window] { window->showTab(platform::HelpWindow::Tab::Index); },
+            [window] { return window->indexList()->model()->rowCount() == ReferenceKeywords; },
+            100);
         if (window->indexList()->model()->rowCount() != ReferenceKeywords) {
             state.SkipWithError("the index is not whole");
             return;
@@ -170,7 +171,8 @@ void filterIndex(benchmark::State& state, bool clearing) {
         return;
     }
     measureStall([window] { window->showTab(platform::HelpWindow::Tab::Index); },
-                 [] { return true; }, 100);
+                 [window] { return window->indexList()->model()->rowCount() == ReferenceKeywords; },
+                 100);
     QLineEdit* filter = window->indexFilter();
     for (auto _ : state) {
         double longest = 0;
