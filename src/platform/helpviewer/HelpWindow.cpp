@@ -55,6 +55,7 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmHelpFile> file, Shell* shell, QWidget*
     searchRow->addWidget(m_searchBox);
     searchRow->addWidget(searchButton);
     m_results = new QListWidget;
+    m_results->setUniformItemSizes(true);
     searchLayout->addLayout(searchRow);
     searchLayout->addWidget(m_results);
     m_tabs->addTab(searchPage, tr("Search"));

@@ -77,7 +77,9 @@ std::shared_ptr<const TopicTexts> readTopicTexts(const QString& file, const QStr
         }
     };
     const qsizetype wanted = (topics.size() + TopicsPerThread - 1) / TopicsPerThread;
-    const qsizetype threads = std::clamp<qsizetype>(wanted, 1, QThread::idealThreadCount());
+    // One core stays with the window, which goes on answering meanwhile.
+    const qsizetype threads =
+        std::max<qsizetype>(1, std::min<qsizetype>(wanted, QThread::idealThreadCount() - 1));
     std::vector<std::thread> helpers;
     for (qsizetype i = 1; i < threads; ++i)
         helpers.emplace_back(work);

@@ -17,8 +17,8 @@ struct TopicText {
 };
 using TopicTexts = QList<TopicText>;
 
-// Reads the topics (object paths in file order) of the help file at file, on as many threads as
-// there are cores, each with an archive of its own: the decompressing library cannot share one
+// Reads the topics (object paths in file order) of the help file at file, on a thread for each
+// core but one, each with an archive of its own: the decompressing library cannot share one
 // between threads. Topics that cannot be read are left out; the order stays. Stops early, with
 // what it has, once cancelled is set.
 std::shared_ptr<const TopicTexts> readTopicTexts(const QString& file, const QStringList& topics,
