@@ -303,11 +303,13 @@ private Q_SLOTS:
         QCOMPARE(resultTitles(window->searchResults()), pages);
     }
 
-    // A window closed while its first search runs goes at once; the search's end touches nothing.
+    // A window closed while its first search runs, and its index is read, goes at once; what the
+    // threads bring afterwards touches nothing.
     void aWindowClosesDuringItsSearch() {
         ChmHelpViewer viewer(nullptr, nullptr);
         QVERIFY(viewer.openHelpFile(Chapters));
         QPointer<HelpWindow> window = viewer.windows()[0];
+        window->showTab(HelpWindow::Tab::Index);
         window->setSearch(QStringLiteral("topic"), true);
         QVERIFY(window->isSearching());
         window->close();
