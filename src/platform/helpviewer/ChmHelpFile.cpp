@@ -109,11 +109,21 @@ QString ChmHelpFile::indexObject() const {
     return sitemapObject(SystemIndexFile, QStringLiteral(".hhk"));
 }
 
-QList<SitemapEntry> ChmHelpFile::readIndex(const QString& file, const QString& object) {
+QList<SitemapEntry> ChmHelpFile::readIndex(const std::shared_ptr<ChmArchive>& archive,
+                                           const QString& object) {
     QList<SitemapEntry> index;
-    if (const std::unique_ptr<ChmArchive> archive = ChmArchive::open(file, nullptr))
+    if (archive)
         flatten(readSitemap(*archive, object), index);
     return index;
+}
+
+QList<std::shared_ptr<ChmArchive>> ChmHelpFile::archivesForThreads(int threads) const {
+    QList<std::shared_ptr<ChmArchive>> archives;
+    for (int i = 0; i < threads; ++i) {
+        if (std::shared_ptr<ChmArchive> archive = m_archive->reopen())
+            archives.append(std::move(archive));
+    }
+    return archives;
 }
 
 void ChmHelpFile::keepIndex(QList<SitemapEntry> index) const {
@@ -222,8 +232,10 @@ void ChmHelpFile::keepTopicTexts(std::shared_ptr<const TopicTexts> texts) {
 }
 
 void ChmHelpFile::loadTopics() const {
-    if (!m_topics)
-        m_topics = readTopicTexts(m_path, topicPaths());
+    if (!m_topics) {
+        const QStringList topics = topicPaths();
+        m_topics = readTopicTexts(archivesForThreads(threadsForTopics(topics.size())), topics);
+    }
 }
 
 QStringList ChmHelpFile::associativeTopics(const QString& names) const {

@@ -28,7 +28,11 @@ public:
     // The object that holds the index, and a reading of it through an archive of its own, for a
     // thread other than the window's: what index() would read.
     QString indexObject() const;
-    static QList<SitemapEntry> readIndex(const QString& file, const QString& object);
+    static QList<SitemapEntry> readIndex(const std::shared_ptr<ChmArchive>& archive,
+                                         const QString& object);
+    // Handles of their own on the file, one for each thread that is to read it; made on the
+    // thread that owns this file.
+    QList<std::shared_ptr<ChmArchive>> archivesForThreads(int threads) const;
     // Keeps an index read elsewhere, unless index() has been read meanwhile.
     void keepIndex(QList<SitemapEntry> index) const;
 

@@ -23,8 +23,8 @@ void HelpIndexModel::load() {
         m_reading = nullptr;
         fill();
     });
-    m_reading->setFuture(
-        QtConcurrent::run(&ChmHelpFile::readIndex, m_file.path(), m_file.indexObject()));
+    m_reading->setFuture(QtConcurrent::run(
+        &ChmHelpFile::readIndex, m_file.archivesForThreads(1).value(0), m_file.indexObject()));
 }
 
 void HelpIndexModel::fill() {

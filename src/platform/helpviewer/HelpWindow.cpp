@@ -184,10 +184,10 @@ void HelpWindow::runSearch() {
         if (m_searching)
             matchTopics(*m_searching);
     });
+    const QStringList topics = m_file->topicPaths();
     m_reading->setFuture(QtConcurrent::run(
-        [path = m_file->path(), topics = m_file->topicPaths(), closing = m_closing] {
-            return readTopicTexts(path, topics, closing.get());
-        }));
+        [archives = m_file->archivesForThreads(threadsForTopics(topics.size())), topics,
+         closing = m_closing] { return readTopicTexts(archives, topics, closing.get()); }));
 }
 
 void HelpWindow::matchTopics(const QString& query) {

@@ -61,14 +61,18 @@ TopicText topicText(const QString& path, const QByteArray& bytes) {
     return topic;
 }
 
-std::shared_ptr<const TopicTexts> readTopicTexts(const QString& file, const QStringList& topics,
+int threadsForTopics(qsizetype topics) {
+    const qsizetype wanted = (topics + TopicsPerThread - 1) / TopicsPerThread;
+    return int(
+        std::max<qsizetype>(1, std::min<qsizetype>(wanted, QThread::idealThreadCount() - 1)));
+}
+
+std::shared_ptr<const TopicTexts> readTopicTexts(const QList<std::shared_ptr<ChmArchive>>& archives,
+                                                 const QStringList& topics,
                                                  const std::atomic<bool>* cancelled) {
     std::vector<std::optional<TopicText>> read(size_t(topics.size()));
     std::atomic<qsizetype> next{0};
-    const auto work = [&] {
-        const std::unique_ptr<ChmArchive> archive = ChmArchive::open(file, nullptr);
-        if (!archive)
-            return;
+    const auto work = [&](const ChmArchive* archive) {
         for (qsizetype i = next++; i < topics.size(); i = next++) {
             if (cancelled && cancelled->load(std::memory_order_relaxed))
                 return;
@@ -76,14 +80,11 @@ std::shared_ptr<const TopicTexts> readTopicTexts(const QString& file, const QStr
                 read[size_t(i)] = topicText(topics[i], *bytes);
         }
     };
-    const qsizetype wanted = (topics.size() + TopicsPerThread - 1) / TopicsPerThread;
-    // One core stays with the window, which goes on answering meanwhile.
-    const qsizetype threads =
-        std::max<qsizetype>(1, std::min<qsizetype>(wanted, QThread::idealThreadCount() - 1));
     std::vector<std::thread> helpers;
-    for (qsizetype i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
-    work();
+    for (qsizetype i = 1; i < archives.size(); ++i)
+        helpers.emplace_back(work, archives[i].get());
+    if (!archives.isEmpty())
+        work(archives.first().get());
     for (std::thread& helper : helpers)
         helper.join();
 

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class ChmArchive;
+
 // What full-text search and associative links need of a topic.
 struct TopicText {
     QString path;
@@ -17,11 +19,16 @@ struct TopicText {
 };
 using TopicTexts = QList<TopicText>;
 
-// Reads the topics (object paths in file order) of the help file at file, on a thread for each
-// core but one, each with an archive of its own: the decompressing library cannot share one
-// between threads. Topics that cannot be read are left out; the order stays. Stops early, with
-// what it has, once cancelled is set.
-std::shared_ptr<const TopicTexts> readTopicTexts(const QString& file, const QStringList& topics,
+// How many threads read so many topics: one for each core but one, which stays with the window,
+// and none for only a few topics.
+int threadsForTopics(qsizetype topics);
+
+// Reads the topics (object paths in file order) on one thread for each archive, the calling one
+// among them: archives of one file, a thread's own each, as the decompressing library cannot
+// share one between threads. Topics that cannot be read are left out; the order stays. Stops
+// early, with what it has, once cancelled is set.
+std::shared_ptr<const TopicTexts> readTopicTexts(const QList<std::shared_ptr<ChmArchive>>& archives,
+                                                 const QStringList& topics,
                                                  const std::atomic<bool>* cancelled = nullptr);
 
 // The text of one topic's HTML.
