@@ -20,6 +20,7 @@ namespace platform {
 namespace {
 
 constexpr int TopicRole = Qt::UserRole;
+constexpr int IndexLayoutBatch = 2000;
 
 } // namespace
 
@@ -40,7 +41,11 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmHelpFile> file, Shell* shell, QWidget*
     m_indexFilter = new QLineEdit;
     m_indexFilter->setPlaceholderText(tr("Type the keyword to find"));
     m_index = new QListView;
+    // Rows of one height, laid out a batch at a time between events: the whole index takes a
+    // few turns of the event loop instead of one long one.
     m_index->setUniformItemSizes(true);
+    m_index->setLayoutMode(QListView::Batched);
+    m_index->setBatchSize(IndexLayoutBatch);
     m_indexModel = new HelpIndexModel(*m_file, m_index);
     m_index->setModel(m_indexModel);
     indexLayout->addWidget(m_indexFilter);
