@@ -232,10 +232,16 @@ void ChmHelpFile::keepTopicTexts(std::shared_ptr<const TopicTexts> texts) {
 }
 
 void ChmHelpFile::loadTopics() const {
-    if (!m_topics) {
-        const QStringList topics = topicPaths();
-        m_topics = readTopicTexts(archivesForThreads(threadsForTopics(topics.size())), topics);
-    }
+    if (m_topics)
+        return;
+    const QStringList topics = topicPaths();
+    QList<std::shared_ptr<ChmArchive>> archives =
+        archivesForThreads(threadsForTopics(topics.size()));
+    // A file that cannot be opened again is read here alone, through this file's own archive.
+    if (archives.isEmpty())
+        archives.append(
+            std::shared_ptr<ChmArchive>(std::shared_ptr<ChmArchive>(), m_archive.get()));
+    m_topics = readTopicTexts(archives, topics);
 }
 
 QStringList ChmHelpFile::associativeTopics(const QString& names) const {

@@ -12,7 +12,10 @@ HelpIndexModel::HelpIndexModel(const ChmHelpFile& file, QObject* parent)
 void HelpIndexModel::load() {
     if (m_entries || m_reading)
         return;
-    if (m_file.hasReadIndex()) {
+    const std::shared_ptr<ChmArchive> archive =
+        m_file.hasReadIndex() ? nullptr : m_file.archivesForThreads(1).value(0);
+    // Read at once when the file has read it already, or cannot be opened again.
+    if (!archive) {
         fill();
         return;
     }
@@ -23,8 +26,7 @@ void HelpIndexModel::load() {
         m_reading = nullptr;
         fill();
     });
-    m_reading->setFuture(QtConcurrent::run(
-        &ChmHelpFile::readIndex, m_file.archivesForThreads(1).value(0), m_file.indexObject()));
+    m_reading->setFuture(QtConcurrent::run(&ChmHelpFile::readIndex, archive, m_file.indexObject()));
 }
 
 void HelpIndexModel::fill() {

@@ -183,11 +183,18 @@ void HelpWindow::runSearch() {
         return;
     m_reading = new QFutureWatcher<std::shared_ptr<const TopicTexts>>(this);
     connect(m_reading, &QFutureWatcherBase::finished, this, [this] {
-        m_file->keepTopicTexts(m_reading->result());
+        if (const std::shared_ptr<const TopicTexts> texts = m_reading->result())
+            m_file->keepTopicTexts(texts);
         m_reading->deleteLater();
         m_reading = nullptr;
-        if (m_searching)
+        if (!m_searching)
+            return;
+        if (m_file->topicTexts()) {
             matchTopics(*m_searching);
+        } else { // the file could not be opened again: nothing found, the next search tries again
+            m_searching.reset();
+            showResults({});
+        }
     });
     const QStringList topics = m_file->topicPaths();
     m_reading->setFuture(QtConcurrent::run(

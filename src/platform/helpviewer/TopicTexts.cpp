@@ -70,6 +70,8 @@ int threadsForTopics(qsizetype topics) {
 std::shared_ptr<const TopicTexts> readTopicTexts(const QList<std::shared_ptr<ChmArchive>>& archives,
                                                  const QStringList& topics,
                                                  const std::atomic<bool>* cancelled) {
+    if (archives.isEmpty())
+        return nullptr;
     std::vector<std::optional<TopicText>> read(size_t(topics.size()));
     std::atomic<qsizetype> next{0};
     const auto work = [&](const ChmArchive* archive) {
@@ -83,8 +85,7 @@ std::shared_ptr<const TopicTexts> readTopicTexts(const QList<std::shared_ptr<Chm
     std::vector<std::thread> helpers;
     for (qsizetype i = 1; i < archives.size(); ++i)
         helpers.emplace_back(work, archives[i].get());
-    if (!archives.isEmpty())
-        work(archives.first().get());
+    work(archives.first().get());
     for (std::thread& helper : helpers)
         helper.join();
 

@@ -26,7 +26,7 @@ int threadsForTopics(qsizetype topics);
 // Reads the topics (object paths in file order) on one thread for each archive, the calling one
 // among them: archives of one file, a thread's own each, as the decompressing library cannot
 // share one between threads. Topics that cannot be read are left out; the order stays. Stops
-// early, with what it has, once cancelled is set.
+// early, with what it has, once cancelled is set. No texts without an archive.
 std::shared_ptr<const TopicTexts> readTopicTexts(const QList<std::shared_ptr<ChmArchive>>& archives,
                                                  const QStringList& topics,
                                                  const std::atomic<bool>* cancelled = nullptr);
