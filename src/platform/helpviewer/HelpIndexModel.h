@@ -24,7 +24,6 @@ public:
 
     // Fills the list with the index: at once when the file has read it, else when a thread has.
     void load();
-    bool isLoaded() const { return m_entries != nullptr; }
     // Keeps the keywords that begin with the text, case-blind; all of them for the empty text.
     void setFilter(const QString& text);
 
