@@ -9,13 +9,16 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QThreadPool>
 #include <QTreeWidget>
 #include <QtEndian>
 
@@ -37,6 +40,21 @@ QStringList topLevelNames(const QTreeWidget* tree) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         names.append(tree->topLevelItem(i)->text(0));
     return names;
+}
+
+// The keywords the index list shows, from the top.
+QStringList indexNames(const QListView* list) {
+    QStringList names;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        names.append(list->model()->index(row, 0).data().toString());
+    return names;
+}
+
+QStringList resultTitles(const QListWidget* results) {
+    QStringList titles;
+    for (int row = 0; row < results->count(); ++row)
+        titles.append(results->item(row)->text());
+    return titles;
 }
 
 } // namespace
@@ -108,7 +126,8 @@ private Q_SLOTS:
         QCOMPARE(topLevelNames(window->contentsTree()), QStringList{QStringLiteral("Welcome")});
         QCOMPARE(window->contentsTree()->topLevelItem(0)->child(1)->text(0),
                  QStringLiteral("Links"));
-        QCOMPARE(window->indexList()->count(), 4);
+        window->showTab(HelpWindow::Tab::Index);
+        QTRY_COMPARE(window->indexList()->model()->rowCount(), 4);
 
         // Pictures come out of the help file.
         const QVariant picture = window->browser()->loadResource(
@@ -148,9 +167,14 @@ private Q_SLOTS:
         QCOMPARE(last->child(8)->childCount(), 1);
         QCOMPARE(last->child(8)->child(0)->text(0), QStringLiteral("Details"));
 
-        QCOMPARE(window->indexList()->count(), 600);
-        QCOMPARE(window->indexList()->item(0)->text(), QStringLiteral("keyword 1"));
-        QCOMPARE(window->indexList()->item(599)->text(), QStringLiteral("keyword 300, details"));
+        // The index is read when its tab is first shown, every keyword in file order.
+        QCOMPARE(window->indexList()->model()->rowCount(), 0);
+        window->showTab(HelpWindow::Tab::Index);
+        QStringList keywords;
+        for (int page = 1; page <= 300; ++page)
+            keywords << QStringLiteral("keyword %1").arg(page)
+                     << QStringLiteral("keyword %1, details").arg(page);
+        QTRY_COMPARE(indexNames(window->indexList()), keywords);
 
         // Every page can be reached.
         for (int page = 1; page <= 300; ++page) {
@@ -190,6 +214,7 @@ private Q_SLOTS:
         QCOMPARE(browser->verticalScrollBar()->value(), 0);
         QLineEdit* filter = window->indexFilter();
         QTest::keyClicks(filter, QStringLiteral("keyword 300, d"));
+        QTRY_VERIFY(window->indexList()->currentIndex().isValid());
         QTest::keyClick(filter, Qt::Key_Return);
         QCOMPARE(browser->currentTopic(), QStringLiteral("/topics/page300.html"));
         QCOMPARE(browser->source().fragment(), QStringLiteral("details"));
@@ -226,10 +251,73 @@ private Q_SLOTS:
         query.execute = true;
         QVERIFY(viewer.displaySearch(0, Fixture, query));
         QCOMPARE(window->currentTab(), HelpWindow::Tab::Search);
-        QCOMPARE(window->searchResults()->count(), 1);
+        QTRY_VERIFY(!window->isSearching());
+        QCOMPARE(resultTitles(window->searchResults()), QStringList{"Starting a tool"});
         window->setIndexFilter(QStringLiteral("tools"));
-        QCOMPARE(window->indexList()->currentItem()->text(), QStringLiteral("tools"));
-        QVERIFY(window->indexList()->item(0)->isHidden());
+        QCOMPARE(window->indexFilter()->text(), QStringLiteral("tools"));
+        QTRY_COMPARE(window->indexList()->currentIndex().data().toString(),
+                     QStringLiteral("tools"));
+        QCOMPARE(indexNames(window->indexList()),
+                 (QStringList{QStringLiteral("tools"), QStringLiteral("tools, starting")}));
+        window->setIndexFilter(QString());
+        QCOMPARE(indexNames(window->indexList()).size(), 4);
+    }
+
+    // A filter typed before the index was read narrows it once it is there.
+    void aFilterReadsTheIndex() {
+        ChmHelpViewer viewer(nullptr, nullptr);
+        QVERIFY(viewer.openHelpFile(Chapters));
+        HelpWindow* window = viewer.windows()[0];
+        QTest::keyClicks(window->indexFilter(), QStringLiteral("KEYWORD 30"));
+        QTRY_COMPARE(indexNames(window->indexList()),
+                     (QStringList{"keyword 30", "keyword 30, details", "keyword 300",
+                                  "keyword 300, details"}));
+        QCOMPARE(window->indexList()->currentIndex().row(), 0);
+        QTest::keyClick(window->indexFilter(), Qt::Key_Return);
+        QCOMPARE(window->currentTopic(), QStringLiteral("/topics/page30.html"));
+    }
+
+    // The first search reads the topics off the window's thread and says so meanwhile; a search
+    // started before it ends takes its place.
+    void aNewSearchReplacesTheRunningOne() {
+        ChmHelpViewer viewer(nullptr, nullptr);
+        QVERIFY(viewer.openHelpFile(Chapters));
+        HelpWindow* window = viewer.windows()[0];
+        window->setSearch(QStringLiteral("chapter 30"), true);
+        QVERIFY(window->isSearching());
+        QCOMPARE(resultTitles(window->searchResults()), QStringList{"Searching..."});
+        window->setSearch(QStringLiteral("topic 300"), true);
+        QTRY_VERIFY(!window->isSearching());
+        QCOMPARE(resultTitles(window->searchResults()), QStringList{"Topic 300"});
+        Q_EMIT window->searchResults()->itemClicked(window->searchResults()->item(0));
+        QCOMPARE(window->currentTopic(), QStringLiteral("/topics/page300.html"));
+
+        // Later searches answer from the texts read: every word, anywhere in the text, in the
+        // order of the file's directory.
+        window->setSearch(QStringLiteral("chapter 30"), true);
+        QTRY_VERIFY(!window->isSearching());
+        QStringList pages{"Topic 130", "Topic 230"};
+        for (int page = 291; page <= 299; ++page)
+            pages.append(QStringLiteral("Topic %1").arg(page));
+        pages << QStringLiteral("Topic 30") << QStringLiteral("Topic 300");
+        QCOMPARE(resultTitles(window->searchResults()), pages);
+    }
+
+    // A window closed while its first search runs, and its index is read, goes at once; what the
+    // threads bring afterwards touches nothing.
+    void aWindowClosesDuringItsSearch() {
+        ChmHelpViewer viewer(nullptr, nullptr);
+        QVERIFY(viewer.openHelpFile(Chapters));
+        QPointer<HelpWindow> window = viewer.windows()[0];
+        window->showTab(HelpWindow::Tab::Index);
+        window->setSearch(QStringLiteral("topic"), true);
+        QVERIFY(window->isSearching());
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QVERIFY(viewer.windows().isEmpty());
     }
 
     void keywordAndContextLookups() {

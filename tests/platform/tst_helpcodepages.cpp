@@ -158,7 +158,7 @@ private Q_SLOTS:
         HelpWindow* window = viewer.windows()[0];
         QCOMPARE(window->windowTitle(), title);
         window->setIndexFilter(filter);
-        QCOMPARE(window->indexList()->currentIndex().data().toString(), keyword);
+        QTRY_COMPARE(window->indexList()->currentIndex().data().toString(), keyword);
     }
 };
 

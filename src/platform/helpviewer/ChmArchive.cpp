@@ -44,11 +44,20 @@ std::unique_ptr<ChmArchive> ChmArchive::open(const QString& path, QString* reaso
             *reason = QStringLiteral("it cannot be opened");
         return nullptr;
     }
-    return std::unique_ptr<ChmArchive>(new ChmArchive(handle, std::move(*entries)));
+    return std::unique_ptr<ChmArchive>(new ChmArchive(path, handle, std::move(*entries)));
 }
 
-ChmArchive::ChmArchive(chmFile* file, QList<ChmEntry> entries)
-    : m_file(file), m_entries(std::move(entries)) {
+std::unique_ptr<ChmArchive> ChmArchive::reopen() const {
+    chmFile* handle = chm_open(QFile::encodeName(m_path).constData());
+    return handle ? std::unique_ptr<ChmArchive>(new ChmArchive(*this, handle)) : nullptr;
+}
+
+ChmArchive::ChmArchive(const ChmArchive& other, chmFile* file)
+    : m_path(other.m_path), m_file(file), m_entries(other.m_entries), m_paths(other.m_paths),
+      m_byPath(other.m_byPath) {}
+
+ChmArchive::ChmArchive(const QString& path, chmFile* file, QList<ChmEntry> entries)
+    : m_path(path), m_file(file), m_entries(std::move(entries)) {
     m_paths.reserve(m_entries.size());
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         m_paths.append(QString::fromUtf8(m_entries[i].path));

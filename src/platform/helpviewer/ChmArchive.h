@@ -16,6 +16,10 @@ public:
     // No archive when the file cannot be read, is no compiled help file or is damaged; reason
     // then says why.
     static std::unique_ptr<ChmArchive> open(const QString& path, QString* reason);
+    // Another handle on the same file, for another thread: the decompressing library cannot
+    // share one between threads. Its directory, checked already, is shared. No archive when the
+    // file cannot be opened again.
+    std::unique_ptr<ChmArchive> reopen() const;
     ~ChmArchive();
 
     ChmArchive(const ChmArchive&) = delete;
@@ -31,9 +35,11 @@ public:
     std::optional<QByteArray> read(const QString& path) const;
 
 private:
-    ChmArchive(chmFile* file, QList<ChmEntry> entries);
+    ChmArchive(const QString& path, chmFile* file, QList<ChmEntry> entries);
+    ChmArchive(const ChmArchive& other, chmFile* file);
     const ChmEntry* find(const QString& path) const;
 
+    QString m_path;
     chmFile* m_file;
     QList<ChmEntry> m_entries;
     QStringList m_paths;

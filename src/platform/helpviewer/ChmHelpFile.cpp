@@ -38,40 +38,6 @@ void flatten(const QList<SitemapEntry>& entries, QList<SitemapEntry>& into) {
     }
 }
 
-QString plainText(const QString& html) {
-    static const QRegularExpression skipped(QStringLiteral("<(script|style)\\b.*?</\\1\\s*>"),
-                                            QRegularExpression::CaseInsensitiveOption |
-                                                QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QString text = html;
-    text.remove(skipped);
-    text.replace(tags, QStringLiteral(" "));
-    return decodeEntities(text).replace(blanks, QStringLiteral(" ")).trimmed();
-}
-
-QString htmlTitle(const QString& html) {
-    static const QRegularExpression title(QStringLiteral("<title[^>]*>(.*?)</title\\s*>"),
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = title.match(html);
-    return m.hasMatch() ? plainText(m.captured(1)) : QString();
-}
-
-// The values of the "ALink Name" parameters of a topic's link objects.
-QStringList associativeNames(const QString& html) {
-    static const QRegularExpression param(
-        QStringLiteral("<param\\s+name\\s*=\\s*\"ALink Name\"\\s+value\\s*=\\s*\"([^\"]*)\""),
-        QRegularExpression::CaseInsensitiveOption);
-    QStringList names;
-    for (auto it = param.globalMatch(html); it.hasNext();) {
-        for (const QString& name : decodeEntities(it.next().captured(1)).split(QLatin1Char(';')))
-            if (!name.trimmed().isEmpty())
-                names.append(name.trimmed());
-    }
-    return names;
-}
-
 } // namespace
 
 std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& path, QString* reason) {
@@ -82,8 +48,9 @@ std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& path, QString* rea
     file->m_path = path;
     file->m_archive = std::move(archive);
     file->readSystem();
-    file->m_contents = file->readSitemap(SystemContentsFile, QStringLiteral(".hhc"));
-    flatten(file->readSitemap(SystemIndexFile, QStringLiteral(".hhk")), file->m_index);
+    file->m_contents = readSitemap(*file->m_archive,
+                                   file->sitemapObject(SystemContentsFile, QStringLiteral(".hhc")),
+                                   file->m_codePage);
     file->readContextMap();
 
     file->m_defaultTopic = file->resolveTopic(file->m_system.value(SystemDefaultTopic));
@@ -134,18 +101,47 @@ void ChmHelpFile::readSystem() {
         m_system.insert(it.key(), zeroTerminated(it.value(), 0, m_codePage));
 }
 
-QList<SitemapEntry> ChmHelpFile::readSitemap(quint16 systemCode, const QString& extension) const {
-    QString file = resolveTopic(m_system.value(systemCode));
-    if (file.isEmpty()) {
-        for (const QString& p : m_archive->paths()) {
-            if (p.startsWith(QLatin1Char('/')) && p.endsWith(extension, Qt::CaseInsensitive)) {
-                file = p;
-                break;
-            }
-        }
+QString ChmHelpFile::sitemapObject(quint16 systemCode, const QString& extension) const {
+    const QString file = resolveTopic(m_system.value(systemCode));
+    if (!file.isEmpty())
+        return file;
+    for (const QString& p : m_archive->paths()) {
+        if (p.startsWith(QLatin1Char('/')) && p.endsWith(extension, Qt::CaseInsensitive))
+            return p;
     }
-    const std::optional<QByteArray> bytes = file.isEmpty() ? std::nullopt : m_archive->read(file);
-    return bytes ? parseSitemap(decodeHelpText(*bytes, m_codePage)) : QList<SitemapEntry>();
+    return QString();
+}
+
+QList<SitemapEntry> ChmHelpFile::readSitemap(const ChmArchive& archive, const QString& object,
+                                             int codePage) {
+    const std::optional<QByteArray> bytes = object.isEmpty() ? std::nullopt : archive.read(object);
+    return bytes ? parseSitemap(decodeHelpText(*bytes, codePage)) : QList<SitemapEntry>();
+}
+
+QString ChmHelpFile::indexObject() const {
+    return sitemapObject(SystemIndexFile, QStringLiteral(".hhk"));
+}
+
+QList<SitemapEntry> ChmHelpFile::readIndex(const std::shared_ptr<ChmArchive>& archive,
+                                           const QString& object, int codePage) {
+    QList<SitemapEntry> index;
+    if (archive)
+        flatten(readSitemap(*archive, object, codePage), index);
+    return index;
+}
+
+QList<std::shared_ptr<ChmArchive>> ChmHelpFile::archivesForThreads(int threads) const {
+    QList<std::shared_ptr<ChmArchive>> archives;
+    for (int i = 0; i < threads; ++i) {
+        if (std::shared_ptr<ChmArchive> archive = m_archive->reopen())
+            archives.append(std::move(archive));
+    }
+    return archives;
+}
+
+void ChmHelpFile::keepIndex(QList<SitemapEntry> index) const {
+    if (!m_index)
+        m_index = std::move(index);
 }
 
 void ChmHelpFile::readContextMap() {
@@ -165,6 +161,14 @@ void ChmHelpFile::readContextMap() {
         if (!topic.isEmpty() && !m_contextTopics.contains(id))
             m_contextTopics.insert(id, topic);
     }
+}
+
+const QList<SitemapEntry>& ChmHelpFile::index() const {
+    if (!m_index) {
+        m_index.emplace();
+        flatten(readSitemap(*m_archive, indexObject(), m_codePage), *m_index);
+    }
+    return *m_index;
 }
 
 QString ChmHelpFile::resolveTopic(const QString& topic) const {
@@ -211,7 +215,7 @@ QString ChmHelpFile::topicForContext(quint32 contextId) const {
 QStringList ChmHelpFile::keywordTopics(const QString& keywords) const {
     for (const QString& keyword : keywords.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         QStringList topics;
-        for (const SitemapEntry& e : m_index) {
+        for (const SitemapEntry& e : index()) {
             if (e.name.compare(keyword.trimmed(), Qt::CaseInsensitive) != 0)
                 continue;
             for (const QString& local : e.locals) {
@@ -226,29 +230,38 @@ QStringList ChmHelpFile::keywordTopics(const QString& keywords) const {
     return {};
 }
 
+QStringList ChmHelpFile::topicPaths() const {
+    QStringList topics;
+    for (const QString& p : m_archive->paths()) {
+        if (p.startsWith(QLatin1Char('/')) && isTopicPath(p))
+            topics.append(p);
+    }
+    return topics;
+}
+
+void ChmHelpFile::keepTopicTexts(std::shared_ptr<const TopicTexts> texts) {
+    if (!m_topics)
+        m_topics = std::move(texts);
+}
+
 void ChmHelpFile::loadTopics() const {
     if (m_topics)
         return;
-    m_topics.emplace();
-    for (const QString& p : m_archive->paths()) {
-        if (!p.startsWith(QLatin1Char('/')) || !isTopicPath(p))
-            continue;
-        const std::optional<QByteArray> bytes = m_archive->read(p);
-        if (!bytes)
-            continue;
-        const QString html = decodeHelpText(*bytes, m_codePage);
-        Topic topic{p, htmlTitle(html), plainText(html), associativeNames(html)};
-        if (topic.title.isEmpty())
-            topic.title = p.mid(1);
-        m_topics->append(topic);
-    }
+    const QStringList topics = topicPaths();
+    QList<std::shared_ptr<ChmArchive>> archives =
+        archivesForThreads(threadsForTopics(topics.size()));
+    // A file that cannot be opened again is read here alone, through this file's own archive.
+    if (archives.isEmpty())
+        archives.append(
+            std::shared_ptr<ChmArchive>(std::shared_ptr<ChmArchive>(), m_archive.get()));
+    m_topics = readTopicTexts(archives, topics, m_codePage);
 }
 
 QStringList ChmHelpFile::associativeTopics(const QString& names) const {
     loadTopics();
     for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         QStringList topics;
-        for (const Topic& t : *m_topics) {
+        for (const TopicText& t : *m_topics) {
             if (t.associativeNames.contains(name.trimmed(), Qt::CaseInsensitive))
                 topics.append(t.path);
         }
@@ -259,19 +272,10 @@ QStringList ChmHelpFile::associativeTopics(const QString& names) const {
 }
 
 QList<QPair<QString, QString>> ChmHelpFile::search(const QString& query) const {
-    const QStringList words = query.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty())
+    if (query.split(QLatin1Char(' '), Qt::SkipEmptyParts).isEmpty())
         return {};
     loadTopics();
-    QList<QPair<QString, QString>> found;
-    for (const Topic& t : *m_topics) {
-        bool all = true;
-        for (const QString& word : words)
-            all = all && t.text.contains(word, Qt::CaseInsensitive);
-        if (all)
-            found.append({t.title, t.path});
-    }
-    return found;
+    return searchTopicTexts(*m_topics, query);
 }
 
 std::optional<QString> ChmHelpFile::popupText(const QString& textFile, qint32 id) const {

@@ -2,6 +2,7 @@
 
 #include "ChmArchive.h"
 #include "Sitemap.h"
+#include "TopicTexts.h"
 #include "platform/CodePages.h"
 
 #include <QHash>
@@ -23,8 +24,21 @@ public:
     // The topic shown when none is asked for, as an object path ("/index.html").
     QString defaultTopic() const { return m_defaultTopic; }
     const QList<SitemapEntry>& contents() const { return m_contents; }
-    // Index keywords in file order, with nested keywords flattened after their parent.
-    const QList<SitemapEntry>& index() const { return m_index; }
+    // Index keywords in file order, with nested keywords flattened after their parent; read from
+    // the file on the first call: a large reference's index costs more than its contents.
+    const QList<SitemapEntry>& index() const;
+    bool hasReadIndex() const { return m_index.has_value(); }
+    // The object that holds the index, and a reading of it through an archive of its own, for a
+    // thread other than the window's: what index() would read.
+    QString indexObject() const;
+    // The code page is the file's codePage(), passed on by value.
+    static QList<SitemapEntry> readIndex(const std::shared_ptr<ChmArchive>& archive,
+                                         const QString& object, int codePage);
+    // Handles of their own on the file, one for each thread that is to read it; made on the
+    // thread that owns this file.
+    QList<std::shared_ptr<ChmArchive>> archivesForThreads(int threads) const;
+    // Keeps an index read elsewhere, unless index() has been read meanwhile.
+    void keepIndex(QList<SitemapEntry> index) const;
 
     // The object path of a topic name as links write it ("page.html", "/a/b.htm#x" ...), or the
     // empty text when the file has no such object.
@@ -41,6 +55,12 @@ public:
     QStringList associativeTopics(const QString& names) const;
     // Topics whose text holds every word of the query, as (title, path), in file order.
     QList<QPair<QString, QString>> search(const QString& query) const;
+    // The object paths of the topics, in file order: what readTopicTexts() reads for a search.
+    QStringList topicPaths() const;
+    // The topic texts when they have been read, else null.
+    std::shared_ptr<const TopicTexts> topicTexts() const { return m_topics; }
+    // Keeps texts read elsewhere (off the window's thread) for the lookups and searches after.
+    void keepTopicTexts(std::shared_ptr<const TopicTexts> texts);
     // The text under ".topic <id>" of a pop-up text file in the help file, or no value.
     std::optional<QString> popupText(const QString& textFile, qint32 id) const;
 
@@ -48,7 +68,10 @@ private:
     ChmHelpFile() = default;
     void readSystem();
     void readContextMap();
-    QList<SitemapEntry> readSitemap(quint16 systemCode, const QString& extension) const;
+    // The object of a sitemap file named in #SYSTEM, else the first with the extension.
+    QString sitemapObject(quint16 systemCode, const QString& extension) const;
+    static QList<SitemapEntry> readSitemap(const ChmArchive& archive, const QString& object,
+                                           int codePage);
     // Topic texts, read on the first search or link lookup.
     void loadTopics() const;
 
@@ -59,16 +82,9 @@ private:
     int m_codePage = WesternCodePage;
     QHash<quint16, QString> m_system;
     QList<SitemapEntry> m_contents;
-    QList<SitemapEntry> m_index;
+    mutable std::optional<QList<SitemapEntry>> m_index;
     QMap<quint32, QString> m_contextTopics;
-
-    struct Topic {
-        QString path;
-        QString title;
-        QString text;
-        QStringList associativeNames;
-    };
-    mutable std::optional<QList<Topic>> m_topics;
+    mutable std::shared_ptr<const TopicTexts> m_topics;
 };
 
 } // namespace platform

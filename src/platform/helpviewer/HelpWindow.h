@@ -1,10 +1,16 @@
 #pragma once
 
+#include "TopicTexts.h"
+
+#include <QFutureWatcher>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
+class QListView;
 class QListWidget;
+class QListWidgetItem;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -13,6 +19,7 @@ namespace platform {
 
 class ChmHelpFile;
 class HelpBrowser;
+class HelpIndexModel;
 class Shell;
 struct SitemapEntry;
 
@@ -35,26 +42,44 @@ public:
     void setSearch(const QString& query, bool execute);
     // Narrows the index to the keywords that begin with the text.
     void setIndexFilter(const QString& text);
+    // Whether a search is still reading or looking through the topics.
+    bool isSearching() const { return m_searching.has_value(); }
 
     QTreeWidget* contentsTree() const { return m_contents; }
     QLineEdit* indexFilter() const { return m_indexFilter; }
-    QListWidget* indexList() const { return m_index; }
+    // The index is read into its list when first needed (its tab shown, a filter set), off this
+    // thread unless a lookup has read it already.
+    QListView* indexList() const { return m_index; }
     QListWidget* searchResults() const { return m_results; }
     HelpBrowser* browser() const { return m_browser; }
 
 private:
     void addContents(QTreeWidgetItem* parent, const QList<SitemapEntry>& entries);
-    void fillIndex();
+    void showIndexEntry(const QModelIndex& entry);
+    void showSearchResult(const QListWidgetItem* item);
     void runSearch();
+    // Looks through the topic texts for the query off this thread.
+    void matchTopics(const QString& query);
+    void showResults(const QList<QPair<QString, QString>>& found);
 
     std::unique_ptr<ChmHelpFile> m_file;
     QTabWidget* m_tabs;
     QTreeWidget* m_contents;
     QLineEdit* m_indexFilter;
-    QListWidget* m_index;
+    QListView* m_index;
+    HelpIndexModel* m_indexModel;
+    // Once a filter is set, the first keyword it leaves is the current one.
+    bool m_indexFiltered = false;
     QLineEdit* m_searchBox;
     QListWidget* m_results;
     HelpBrowser* m_browser;
+
+    // The query of the search running now; a new search takes its place.
+    std::optional<QString> m_searching;
+    // Set when the window goes, so that the threads reading the topics stop early.
+    std::shared_ptr<std::atomic<bool>> m_closing;
+    QFutureWatcher<std::shared_ptr<const TopicTexts>>* m_reading = nullptr;
+    QFutureWatcher<QList<QPair<QString, QString>>>* m_matching = nullptr;
 };
 
 } // namespace platform
