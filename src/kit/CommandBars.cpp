@@ -67,14 +67,10 @@ void CommandBars::paintBackground(QPainter& painter, const QRect& rect) const {
     PaintThemeBackground(painter, rect, colours());
 }
 
-bool CommandBars::loadStyleLibrary(const QString& libraryPath, const QString& iniName) {
-    std::optional<StyleLibrary> loaded = StyleLibrary::load(libraryPath, iniName);
-    if (!loaded)
-        return false;
-    style = std::move(loaded);
+void CommandBars::setStyleLibrary(StyleLibrary library) {
+    style = std::move(library);
     sheetInColours.reset();
     Q_EMIT themeChanged(visualTheme);
-    return true;
 }
 
 ThemeColours CommandBars::colours() const {

@@ -57,9 +57,9 @@ public:
     // Draws the theme's background over rect.
     void paintBackground(QPainter& painter, const QRect& rect) const;
 
-    // The style library in force (the kit's global settings): once one is loaded it stays, and
-    // its colours and style sheet go over every theme.
-    bool loadStyleLibrary(const QString& libraryPath, const QString& iniName);
+    // The style library in force (the kit's global settings): once one is set it stays, and its
+    // colours and style sheet go over every theme.
+    void setStyleLibrary(StyleLibrary library);
     const StyleLibrary* styleLibrary() const { return style ? &*style : nullptr; }
     // The colours the views draw with: the theme's, with the style library's over them.
     ThemeColours colours() const;

@@ -1,5 +1,6 @@
 #include "StyleLibrary.h"
 
+#include "StyleSheetCheck.h"
 #include "core/FileNames.h"
 #include "platform/TextDecoding.h"
 
@@ -43,18 +44,31 @@ bool isAsciiLetter(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-std::optional<QString> ReadText(const QString& path) {
+std::optional<QByteArray> ReadBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Only what the file holds is read: a buffer of the whole limit would be mapped and unmapped.
-    return platform::decodeText(file.read(std::min(file.size(), MaxStyleBytes)));
+    return file.read(std::min(file.size(), MaxStyleBytes));
 }
 
 } // namespace
 
+std::optional<QString> ReadStyleSheet(const QByteArray& bytes) {
+    if (!IsStyleSheetText(bytes))
+        return std::nullopt;
+    QString sheet = platform::decodeText(bytes);
+    // Every colour name becomes a "#rrggbb" alike, whatever its colour: any colours tell.
+    if (!QtParsesStyleSheet(ExpandColourNames(sheet, ThemeColours())))
+        return std::nullopt;
+    return sheet;
+}
+
 std::optional<StyleLibrary> StyleLibrary::load(const QString& libraryPath, const QString& iniName) {
-    const std::optional<QString> sheet = ReadText(core::findFileNoCase(libraryPath));
+    const std::optional<QByteArray> bytes = ReadBytes(core::findFileNoCase(libraryPath));
+    if (!bytes)
+        return std::nullopt;
+    const std::optional<QString> sheet = ReadStyleSheet(*bytes);
     if (!sheet)
         return std::nullopt;
     StyleLibrary style;
@@ -62,8 +76,9 @@ std::optional<StyleLibrary> StyleLibrary::load(const QString& libraryPath, const
     style.ini = iniName;
     style.sheet = *sheet;
     const QString iniPath = QFileInfo(libraryPath).absolutePath() + QLatin1Char('/') + iniName;
-    if (const std::optional<QString> ini = ReadText(core::findFileNoCase(iniPath))) {
-        for (QStringView line : platform::splitLines(*ini)) {
+    if (const std::optional<QByteArray> ini = ReadBytes(core::findFileNoCase(iniPath))) {
+        const QString text = platform::decodeText(*ini);
+        for (QStringView line : platform::splitLines(text)) {
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             if (equals <= 0)
                 continue;

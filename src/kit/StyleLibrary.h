@@ -2,6 +2,7 @@
 
 #include "Theme.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -15,7 +16,8 @@ namespace kit {
 // "Name=#RRGGBB" give those colours; a colour it leaves out keeps the theme's.
 class StyleLibrary {
 public:
-    // No value when the library cannot be read; a missing ini file gives no colours of its own.
+    // No value when the library cannot be read or holds no style sheet (ReadStyleSheet), so that
+    // such a library counts as missing; a missing ini file gives no colours of its own.
     static std::optional<StyleLibrary> load(const QString& libraryPath, const QString& iniName);
 
     QString libraryPath() const { return library; }
@@ -35,6 +37,11 @@ private:
     // The ini file's colours, read once: the views ask for the colours at every paint.
     QList<std::pair<QColor ThemeColours::*, QColor>> overrides;
 };
+
+// The style sheet that a style library's bytes hold. No value when they are no text (a NUL byte,
+// an executable's header: the control kit's own binary libraries lie in the same folder) or a
+// sheet that Qt refuses, which would leave every widget under it unstyled.
+std::optional<QString> ReadStyleSheet(const QByteArray& bytes);
 
 // The sheet with every "@Name" of a colour (the longest run of ASCII letters after the "@",
 // matched without regard to case) replaced by that colour as "#rrggbb"; any other "@" stays.

@@ -7,8 +7,11 @@
 #include "kit/CommandBars.h"
 #include "kit/RibbonBar.h"
 #include "kit/StatusBar.h"
+#include "kit/StyleLibrary.h"
 
 #include <QFile>
+#include <optional>
+#include <utility>
 
 namespace VisualStyle {
 
@@ -55,8 +58,13 @@ void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QStri
         bars->recalcLayout();
     }
 
-    if (ModulePUB::FileExists(library)) {
-        ApplyVisualStyle(bars, theme, iconPath, library, QString::fromLatin1(row.ini));
+    // A library that is no style sheet (one of the kit's own binary libraries, a sheet Qt
+    // refuses) is taken as missing, so that the window looks as it does without it.
+    std::optional<kit::StyleLibrary> style;
+    if (ModulePUB::FileExists(library))
+        style = kit::StyleLibrary::load(library, QString::fromLatin1(row.ini));
+    if (style) {
+        ApplyVisualStyle(bars, theme, iconPath, std::move(*style));
         bars->refreshTheme();
     } else {
         bars->setTheme(1);
@@ -65,15 +73,14 @@ void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QStri
 }
 
 void ApplyVisualStyle(kit::CommandBars* bars, int theme, const QString& iconPath,
-                      const QString& libraryPath, const QString& iniName) {
+                      kit::StyleLibrary library) {
     if (!bars)
         return;
     bars->options().set(QStringLiteral("FrameTheme"), 0);
     bars->options().set(QStringLiteral("RibbonGradient"), theme != 12);
     bars->options().set(QStringLiteral("RibbonFlat"), theme == 12);
     bars->statusBar()->options().set(QStringLiteral("FlatPanes"), theme == 12);
-    if (!libraryPath.isEmpty())
-        bars->loadStyleLibrary(libraryPath, iniName);
+    bars->setStyleLibrary(std::move(library));
     bars->setTheme(theme);
     bars->options().set(QStringLiteral("FrameTheme"), theme == 5 || theme == 6 || theme == 12);
     if (theme == 12 && ModulePUB::FileExists(iconPath))

@@ -5,6 +5,7 @@
 namespace kit {
 class CommandBars;
 class RibbonBar;
+class StyleLibrary;
 } // namespace kit
 struct RunState;
 
@@ -14,11 +15,13 @@ struct RunState;
 namespace VisualStyle {
 
 // Reads the style once and applies it. ribbon may be null; an empty stylesFolder means the
-// shared one beside launcherFolder. A missing, empty or unreadable Style.txt counts as ID_NONE.
+// shared one beside launcherFolder. A missing, empty or unreadable Style.txt counts as ID_NONE; a
+// style library that holds no style sheet counts as missing.
 // Sets run.CurrentAppearance.
 void LoadVisualStyle(kit::CommandBars* bars, kit::RibbonBar* ribbon, const QString& iconPath,
                      const QString& stylesFolder, const QString& launcherFolder, RunState& run);
+// library: the style library as loaded from its path with the row's ini name.
 void ApplyVisualStyle(kit::CommandBars* bars, int theme, const QString& iconPath,
-                      const QString& libraryPath, const QString& iniName);
+                      kit::StyleLibrary library);
 
 } // namespace VisualStyle

@@ -1,6 +1,8 @@
 #include "TestFiles.h"
 #include "kit/StyleLibrary.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +24,9 @@ class TestStyleLibrary : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A sheet Qt refuses is found out without Qt telling of it.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not parse"))); }
+
     void colourNamesBecomeColours_data() {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("expanded");
@@ -88,6 +93,59 @@ private Q_SLOTS:
         QCOMPARE(colours.ribbon, ribbon);
         QCOMPARE(colours.text, text);
         QCOMPARE(colours.statusBar, QColor(0x778899));
+    }
+
+    // The styles folder also holds the control kit's own libraries, binary files under the same
+    // names: what is no text, and a sheet Qt refuses, is no style library, and so counts as
+    // missing.
+    void onlyAStyleSheetIsAStyleLibrary_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("sheet") << QByteArray("QStatusBar { color: @Text; }\r\n") << true;
+        QTest::newRow("Windows-1252 text")
+            << QByteArray("/* Men\xFA */\nQMenu { color: @Text; }\n") << true;
+        QTest::newRow("unknown colour name in a rule")
+            << QByteArray("QMenu { color: @Foo; background: @Ribbon; }") << true;
+        QTest::newRow("NUL byte") << QByteArray("QStatusBar { color: @Text; }\n") + '\0' << false;
+        QTest::newRow("executable") << TestFiles::ExecutableStart() << false;
+        QTest::newRow("executable header, no NUL")
+            << QByteArray("MZQStatusBar { color: @Text; }") << false;
+        QTest::newRow("rule left open") << QByteArray("QStatusBar { color: @Text;\n") << false;
+        QTest::newRow("one brace too many")
+            << QByteArray("QStatusBar { color: @Text; }\n}\n") << false;
+        QTest::newRow("string left open")
+            << QByteArray("QStatusBar { font-family: \"Segoe UI; }\n") << false;
+        QTest::newRow("rule left open after good ones")
+            << QByteArray("QMenu { color: @Text; }\nQStatusBar {\n") << false;
+    }
+    void onlyAStyleSheetIsAStyleLibrary() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, loaded);
+        QTemporaryDir dir;
+        const QString library = dir.filePath(QStringLiteral("Office2010.dll"));
+        QVERIFY(TestFiles::WriteFile(library, content));
+        QVERIFY(TestFiles::WriteFile(dir.filePath(QStringLiteral("Office2010Blue.ini")),
+                                     "[Colours]\nText=#101010\n"));
+        QCOMPARE(kit::StyleLibrary::load(library, QStringLiteral("Office2010Blue.ini")).has_value(),
+                 loaded);
+        QCOMPARE(kit::ReadStyleSheet(content).has_value(), loaded);
+    }
+
+    // Qt's refusal is caught only while a sheet is checked: later warnings reach the program's
+    // own handler again.
+    void warningsPassAfterARefusedSheet() {
+        QVERIFY(!kit::ReadStyleSheet("QStatusBar {"));
+        QTest::ignoreMessage(QtWarningMsg, "after the check");
+        qWarning("after the check");
+    }
+
+    // A sheet Qt refuses is found out where the user's logging rules silence Qt's warnings.
+    void refusedWhereWarningsAreSilenced() {
+        QLoggingCategory::setFilterRules(QStringLiteral("*.warning=false"));
+        const bool refused = !kit::ReadStyleSheet("QStatusBar {");
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(refused);
+        QVERIFY(kit::ReadStyleSheet("QStatusBar { color: @Text; }"));
     }
 };
 

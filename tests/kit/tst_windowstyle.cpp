@@ -71,6 +71,13 @@ class TestWindowStyle : public QObject {
 
     QString library() const { return folder.filePath(QStringLiteral("Test.dll")); }
 
+    bool useStyle(const QString& iniName) {
+        std::optional<StyleLibrary> style = StyleLibrary::load(library(), iniName);
+        if (style)
+            bars->setStyleLibrary(std::move(*style));
+        return style.has_value();
+    }
+
 private Q_SLOTS:
     void init() {
         QVERIFY(TestFiles::WriteFile(library(), Library));
@@ -103,7 +110,7 @@ private Q_SLOTS:
         window->setCentralWidget(client);
         new PopupMenuPresenter(bars.get(), window.get());
         new WindowStyleView(bars.get(), window.get(), {statusView, styledPart});
-        QVERIFY(bars->loadStyleLibrary(library(), QStringLiteral("TestPlain.ini")));
+        QVERIFY(useStyle(QStringLiteral("TestPlain.ini")));
         window->resize(500, 300);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -151,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(statusLabel->text(), QStringLiteral("Busy"));
         QCOMPARE(statusLabel->palette().color(QPalette::WindowText), QColor(0xFAFAFA));
 
-        QVERIFY(bars->loadStyleLibrary(library(), QStringLiteral("TestOther.ini")));
+        QVERIFY(useStyle(QStringLiteral("TestOther.ini")));
         drawn = statusView->grab().toImage();
         QCOMPARE(drawn.pixelColor(2, drawn.height() / 2), QColor(0x1D4E89));
 

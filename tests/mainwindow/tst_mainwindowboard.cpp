@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -23,6 +24,21 @@ namespace {
 void Enter(QWidget* widget) {
     QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(widget, &event);
+}
+
+// The window as shown at a fixed size; the ribbon's tabs are made when it shows.
+QImage Drawn(MDIForm1& window) {
+    window.resize(1000, 700);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
+    return window.grab().toImage();
+}
+
+// The sheet of the ribbon's tab row; "<none>" without a tab row.
+QString TabRowSheet(MDIForm1& window) {
+    const auto* row = window.menuWidget()->findChild<QWidget*>(QStringLiteral("tabRow"));
+    return row ? row->styleSheet() : QStringLiteral("<none>");
 }
 
 const QList<qint32> Tools = {1400, 1412, 1401, 1403, 1407, 1408, 1405, 1411, 1402,
@@ -272,6 +288,46 @@ private Q_SLOTS:
         const QImage bar = window.statusBar()->grab().toImage();
         QCOMPARE(bar.pixelColor(10, 0), QColor(0xD4D4D4));
         QCOMPARE(bar.pixelColor(10, 1), QColor(0xF1F1F1));
+    }
+
+    // A style library that is no style sheet (one of the control kit's own binary libraries, a
+    // sheet Qt refuses) leaves the window exactly as it is without the library: the ribbon's tabs
+    // and the HELP item keep their look, and Qt warns of no sheet.
+    void libraryThatIsNoStyleSheetLooksAsMissing_data() {
+        QTest::addColumn<QByteArray>("library");
+        QTest::newRow("NUL bytes") << QByteArray("QStatusBar { background: @StatusBar; }\n") + '\0';
+        QTest::newRow("executable") << TestFiles::ExecutableStart();
+        QTest::newRow("unparsable sheet") << QByteArray("QStatusBar { background: @StatusBar;\n");
+    }
+
+    void libraryThatIsNoStyleSheetLooksAsMissing() {
+        QFETCH(QByteArray, library);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not parse")));
+        const QByteArray id = "ID_OPTIONS_STYLEOFFICE2013";
+        const QStringList variant{QStringLiteral("Office2013White.ini")};
+        QImage withoutLibrary;
+        QString tabsWithoutLibrary;
+        {
+            MainWindowFixture missing;
+            QVERIFY(missing.useShippedStyle(id, variant));
+            MDIForm1& window = missing.load();
+            withoutLibrary = Drawn(window);
+            tabsWithoutLibrary = TabRowSheet(window);
+        }
+        MainWindowFixture broken;
+        QVERIFY(broken.useShippedStyle(id, variant));
+        QVERIFY(TestFiles::WriteFile(
+            broken.test.folder.path() + QStringLiteral("/Styles18/Office2013.dll"), library));
+        MDIForm1& window = broken.load();
+
+        const QImage drawn = Drawn(window);
+
+        QCOMPARE(window.commandBars()->theme(), 1);
+        QVERIFY(!window.commandBars()->styleLibrary());
+        QVERIFY(tabsWithoutLibrary.contains(u"#tabRow"));
+        QCOMPARE(TabRowSheet(window), tabsWithoutLibrary);
+        QVERIFY(!drawn.isNull());
+        QVERIFY(drawn == withoutLibrary);
     }
 
     // The whole window in the demo collection's look, for the eye.

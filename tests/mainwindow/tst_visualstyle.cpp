@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "core/RunState.h"
 #include "kit/CommandBars.h"
 #include "kit/RibbonBar.h"
@@ -9,7 +10,9 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -163,6 +166,66 @@ private Q_SLOTS:
                  library.isEmpty() ? Untouched : int(theme == 6 || theme == 12));
         QCOMPARE(bars->statusBar()->options().value(QStringLiteral("FlatPanes"), Untouched),
                  library.isEmpty() ? Untouched : int(theme == 12));
+    }
+
+    // A style library that is no style sheet (one of the control kit's own binary libraries, a
+    // sheet Qt refuses) counts as missing: what the views receive is what they receive without
+    // the file, and Qt never warns of the sheet.
+    void libraryThatIsNoStyleSheetCountsAsMissing_data() {
+        QTest::addColumn<QByteArray>("styleId");
+        QTest::addColumn<QString>("libraryName");
+        QTest::addColumn<QByteArray>("library"); // empty: the file is removed
+        QTest::addColumn<int>("appearance");
+        const struct {
+            const char* name;
+            QByteArray library;
+        } libraries[] = {
+            {"missing", QByteArray()},
+            {"NUL bytes", QByteArray("QStatusBar { background: @StatusBar; }\n") + '\0'},
+            {"executable", TestFiles::ExecutableStart()},
+            {"unparsable sheet", QByteArray("QStatusBar { background: @StatusBar;\n")},
+        };
+        for (const auto& [name, library] : libraries) {
+            QTest::addRow("office 2013, %s", name)
+                << QByteArray("ID_OPTIONS_STYLEOFFICE2013") << QStringLiteral("Office2013.dll")
+                << library << 12;
+            QTest::addRow("blue 2010, %s", name)
+                << QByteArray("ID_OPTIONS_STYLEBLUE2010") << QStringLiteral("Office2010.dll")
+                << library << 7;
+        }
+    }
+
+    void libraryThatIsNoStyleSheetCountsAsMissing() {
+        QFETCH(QByteArray, styleId);
+        QFETCH(QString, libraryName);
+        QFETCH(QByteArray, library);
+        QFETCH(int, appearance);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not parse")));
+        copyShippedStyles();
+        writeStyleFile(styleId);
+        const QString libraryPath = stylesFolder() + u'/' + libraryName;
+        QVERIFY(QFile::remove(libraryPath));
+        if (!library.isEmpty())
+            QVERIFY(TestFiles::WriteFile(libraryPath, library));
+        writeIcon();
+        QSignalSpy themes(bars.get(), &kit::CommandBars::themeChanged);
+
+        load();
+
+        QCOMPARE(bars->theme(), 1);
+        QCOMPARE(run.CurrentAppearance, appearance);
+        QCOMPARE(ribbon->options().value(QStringLiteral("RibbonStyle"), Untouched), 1);
+        QVERIFY(!bars->styleLibrary());
+        QVERIFY(bars->styleSheet().isEmpty());
+        QCOMPARE(bars->colours().statusBar, kit::ColoursForTheme(1).statusBar);
+        QVERIFY(bars->applicationIcon().isNull());
+        for (const char* option : {"FrameTheme", "RibbonGradient", "RibbonFlat"})
+            QCOMPARE(bars->options().value(QLatin1String(option), Untouched), Untouched);
+        QCOMPARE(bars->statusBar()->options().value(QStringLiteral("FlatPanes"), Untouched),
+                 Untouched);
+        // The views were told once, of theme 1.
+        QCOMPARE(themes.count(), 1);
+        QCOMPARE(themes.at(0).at(0).toInt(), 1);
     }
 
     void emptyFileCountsAsNone() {

@@ -25,6 +25,13 @@ inline QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The first bytes of a Windows executable, as the control kit's own binary files begin.
+inline QByteArray ExecutableStart() {
+    static constexpr char start[] = "MZ\x90\0\x03\0\0\0\x04\0\0\0\xFF\xFF\0\0\xB8\0\0\0"
+                                    "This program cannot be run in DOS mode.\r\r\n$";
+    return QByteArray(start, sizeof(start) - 1);
+}
+
 // Writes a script that the real shell can start, executable by its owner only.
 inline bool WriteExecutable(const QString& path, const QByteArray& script = "#!/bin/sh\nexit 0\n") {
     return WriteFile(path, script) &&
