@@ -1,3 +1,4 @@
+#include "SitemapOutline.h"
 #include "platform/helpviewer/ChmHelpFile.h"
 #include "platform/helpviewer/ChmHelpViewer.h"
 #include "platform/helpviewer/HelpBrowser.h"
@@ -12,18 +13,6 @@ namespace {
 
 QString helpFile(const QString& name) {
     return QStringLiteral(HELP_CODEPAGES "/") + name + QStringLiteral(".chm");
-}
-
-// "Name(Child,Child) Name" for a list of entries.
-QString outline(const QList<SitemapEntry>& entries, const QString& separator) {
-    QStringList parts;
-    for (const SitemapEntry& e : entries) {
-        parts.append(e.children.isEmpty()
-                         ? e.name
-                         : e.name + QLatin1Char('(') + outline(e.children, QStringLiteral(",")) +
-                               QLatin1Char(')'));
-    }
-    return parts.join(separator);
 }
 
 } // namespace
@@ -79,8 +68,8 @@ private Q_SLOTS:
         QVERIFY2(file, qPrintable(reason));
         QCOMPARE(file->codePage(), codePage);
         QCOMPARE(file->title(), title);
-        QCOMPARE(outline(file->contents(), QStringLiteral(" ")), contents);
-        QCOMPARE(outline(file->index(), QStringLiteral(" ")), index);
+        QCOMPARE(SitemapOutline(file->contents(), QStringLiteral(" ")), contents);
+        QCOMPARE(SitemapOutline(file->index(), QStringLiteral(" ")), index);
         QStringList titles;
         for (const auto& [topicTitle, path] : file->search(word))
             titles.append(topicTitle);

@@ -1,3 +1,4 @@
+#include "SitemapOutline.h"
 #include "platform/helpviewer/HelpPage.h"
 #include "platform/helpviewer/HelpText.h"
 #include "platform/helpviewer/Sitemap.h"
@@ -7,18 +8,6 @@
 using namespace platform;
 
 namespace {
-
-// "Name(Child,Child) Name" for a list of entries.
-QString outline(const QList<SitemapEntry>& entries, const QString& separator) {
-    QStringList parts;
-    for (const SitemapEntry& e : entries) {
-        parts.append(e.children.isEmpty()
-                         ? e.name
-                         : e.name + QLatin1Char('(') + outline(e.children, QStringLiteral(",")) +
-                               QLatin1Char(')'));
-    }
-    return parts.join(separator);
-}
 
 QString entry(const char* name) {
     return QStringLiteral("<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"%1\">"
@@ -58,7 +47,7 @@ private Q_SLOTS:
     void sitemapNesting() {
         QFETCH(QString, html);
         QFETCH(QString, expected);
-        QCOMPARE(outline(parseSitemap(html), QStringLiteral(" ")), expected);
+        QCOMPARE(SitemapOutline(parseSitemap(html), QStringLiteral(" ")), expected);
     }
 
     void styleSheetLinks_data() {
