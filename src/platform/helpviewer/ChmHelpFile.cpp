@@ -38,6 +38,19 @@ void flatten(const QList<SitemapEntry>& entries, QList<SitemapEntry>& into) {
     }
 }
 
+// The entries of a sitemap object (contents or index); none when the file lacks it.
+QList<SitemapEntry> readSitemap(const ChmArchive& archive, const QString& object, int codePage) {
+    const std::optional<QByteArray> bytes = object.isEmpty() ? std::nullopt : archive.read(object);
+    return bytes ? parseSitemap(decodeHelpText(*bytes, codePage)) : QList<SitemapEntry>();
+}
+
+// The index object's keywords with nested ones flattened after their parent.
+QList<SitemapEntry> readFlatIndex(const ChmArchive& archive, const QString& object, int codePage) {
+    QList<SitemapEntry> index;
+    flatten(readSitemap(archive, object, codePage), index);
+    return index;
+}
+
 } // namespace
 
 std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& path, QString* reason) {
@@ -112,22 +125,13 @@ QString ChmHelpFile::sitemapObject(quint16 systemCode, const QString& extension)
     return QString();
 }
 
-QList<SitemapEntry> ChmHelpFile::readSitemap(const ChmArchive& archive, const QString& object,
-                                             int codePage) {
-    const std::optional<QByteArray> bytes = object.isEmpty() ? std::nullopt : archive.read(object);
-    return bytes ? parseSitemap(decodeHelpText(*bytes, codePage)) : QList<SitemapEntry>();
-}
-
 QString ChmHelpFile::indexObject() const {
     return sitemapObject(SystemIndexFile, QStringLiteral(".hhk"));
 }
 
 QList<SitemapEntry> ChmHelpFile::readIndex(const std::shared_ptr<ChmArchive>& archive,
                                            const QString& object, int codePage) {
-    QList<SitemapEntry> index;
-    if (archive)
-        flatten(readSitemap(*archive, object, codePage), index);
-    return index;
+    return archive ? readFlatIndex(*archive, object, codePage) : QList<SitemapEntry>();
 }
 
 QList<std::shared_ptr<ChmArchive>> ChmHelpFile::archivesForThreads(int threads) const {
@@ -164,10 +168,8 @@ void ChmHelpFile::readContextMap() {
 }
 
 const QList<SitemapEntry>& ChmHelpFile::index() const {
-    if (!m_index) {
-        m_index.emplace();
-        flatten(readSitemap(*m_archive, indexObject(), m_codePage), *m_index);
-    }
+    if (!m_index)
+        m_index = readFlatIndex(*m_archive, indexObject(), m_codePage);
     return *m_index;
 }
 

@@ -70,8 +70,6 @@ private:
     void readContextMap();
     // The object of a sitemap file named in #SYSTEM, else the first with the extension.
     QString sitemapObject(quint16 systemCode, const QString& extension) const;
-    static QList<SitemapEntry> readSitemap(const ChmArchive& archive, const QString& object,
-                                           int codePage);
     // Topic texts, read on the first search or link lookup.
     void loadTopics() const;
 
