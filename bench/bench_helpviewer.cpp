@@ -28,7 +28,13 @@ double processCpuSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-void openUntilShown(benchmark::State& state, const QString& path, int pages) {
+void closeAll(platform::ChmHelpViewer& viewer) {
+    viewer.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// pages: a multiple of ten, a contents chapter for every ten; keywords: the index's entries.
+void openUntilShown(benchmark::State& state, const QString& path, int pages, qsizetype keywords) {
     for (auto _ : state) {
         const double start = processCpuSeconds();
         platform::ChmHelpViewer viewer(nullptr, nullptr);
@@ -39,47 +45,30 @@ void openUntilShown(benchmark::State& state, const QString& path, int pages) {
         const platform::HelpWindow* window = opened ? viewer.windows().value(0) : nullptr;
         if (!window || window->currentTopic().isEmpty() ||
             window->contentsTree()->topLevelItemCount() != pages / 10 ||
-            window->file().index().size() != 2 * pages) {
+            window->file().index().size() != keywords) {
             state.SkipWithError("the help file did not open whole");
             return;
         }
         state.SetIterationTime(shown - start);
-        viewer.closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAll(viewer);
     }
 }
 
 void BM_OpenHelp500Pages(benchmark::State& state) {
-    openUntilShown(state, QStringLiteral(HELP_500_PAGES), 500);
+    openUntilShown(state, QStringLiteral(HELP_500_PAGES), 500, 2 * 500);
 }
 void BM_OpenHelp2000Pages(benchmark::State& state) {
-    openUntilShown(state, QStringLiteral(HELP_2000_PAGES), 2000);
+    openUntilShown(state, QStringLiteral(HELP_2000_PAGES), 2000, 2 * 2000);
 }
 BENCHMARK(BM_OpenHelp500Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenHelp2000Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const QString Reference = QStringLiteral(HELP_REFERENCE);
-constexpr int ReferenceModules = 100;
+constexpr int ReferencePages = 1000;
 constexpr qsizetype ReferenceKeywords = 55000;
 
 void BM_OpenHelpReference(benchmark::State& state) {
-    for (auto _ : state) {
-        const double start = processCpuSeconds();
-        platform::ChmHelpViewer viewer(nullptr, nullptr);
-        const bool opened = viewer.openHelpFile(Reference);
-        QCoreApplication::processEvents();
-        const double shown = processCpuSeconds();
-        const platform::HelpWindow* window = opened ? viewer.windows().value(0) : nullptr;
-        if (!window || window->currentTopic().isEmpty() ||
-            window->contentsTree()->topLevelItemCount() != ReferenceModules ||
-            window->file().index().size() != ReferenceKeywords) {
-            state.SkipWithError("the reference did not open whole");
-            return;
-        }
-        state.SetIterationTime(shown - start);
-        viewer.closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    openUntilShown(state, Reference, ReferencePages, ReferenceKeywords);
 }
 BENCHMARK(BM_OpenHelpReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -134,9 +123,11 @@ platform::HelpWindow* openReference(platform::ChmHelpViewer& viewer) {
     return window;
 }
 
-void closeAll(platform::ChmHelpViewer& viewer) {
-    viewer.closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+// Shows the index tab for the first time and waits until the list holds every keyword.
+Stall showIndex(platform::HelpWindow* window) {
+    return measureStall(
+        [window] { window->showTab(platform::HelpWindow::Tab::Index); },
+        [window] { return window->indexList()->model()->rowCount() == ReferenceKeywords; }, 100);
 }
 
 void BM_ShowIndexFirst(benchmark::State& state) {
@@ -147,11 +138,8 @@ void BM_ShowIndexFirst(benchmark::State& state) {
             state.SkipWithError("the reference did not open");
             return;
         }
-        const Stall stall = measureStall(
-            [window] { window->showTab(platform::HelpWindow::Tab::Index); },
-            [window] { return window->indexList()->model()->rowCount() == ReferenceKeywords; },
-            100);
-        if (window->indexList()->model()->rowCount() != ReferenceKeywords) {
+        const Stall stall = showIndex(window);
+        if (!stall.done) {
             state.SkipWithError("the index is not whole");
             return;
         }
@@ -170,9 +158,10 @@ void filterIndex(benchmark::State& state, bool clearing) {
         state.SkipWithError("the reference did not open");
         return;
     }
-    measureStall([window] { window->showTab(platform::HelpWindow::Tab::Index); },
-                 [window] { return window->indexList()->model()->rowCount() == ReferenceKeywords; },
-                 100);
+    if (!showIndex(window).done) {
+        state.SkipWithError("the index is not whole");
+        return;
+    }
     QLineEdit* filter = window->indexFilter();
     for (auto _ : state) {
         double longest = 0;

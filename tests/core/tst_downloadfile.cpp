@@ -15,10 +15,10 @@ namespace {
 
 // Downloads on behalf of a window of the test's own and waits for the answer.
 std::optional<bool> download(TestServices& t, const QString& address, const QString& target,
-                             int timeoutMs) {
+                             int timeoutMs, qint64 maxBytes = platform::Internet::DefaultMaxBytes) {
     QObject window;
     return AwaitAnswer<bool>([&](std::function<void(bool)> done) {
-        ModulePUB::DownloadFile(t.services, address, target, &window, done, timeoutMs);
+        ModulePUB::DownloadFile(t.services, address, target, &window, done, timeoutMs, maxBytes);
     });
 }
 
@@ -86,15 +86,11 @@ private Q_SLOTS:
         a.body = QByteArray(size, 'n');
         a.endless = endless;
         server.enqueue(a);
-        QObject window;
         QElapsedTimer clock;
         clock.start();
-        const std::optional<bool> answer = AwaitAnswer<bool>([&](std::function<void(bool)> done) {
-            ModulePUB::DownloadFile(t.services,
-                                    server.url(QStringLiteral("/news/IT.txt")).toString(), target,
-                                    &window, done, 20000, 1000);
-        });
-        QCOMPARE(answer, std::optional<bool>(replaced));
+        QCOMPARE(
+            download(t, server.url(QStringLiteral("/news/IT.txt")).toString(), target, 20000, 1000),
+            std::optional<bool>(replaced));
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(TestFiles::ReadFile(target),
                  replaced ? QByteArray(size, 'n') : QByteArray("old news"));
