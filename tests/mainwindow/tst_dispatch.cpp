@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "UnusableUpdateSites.h"
 #include "kit/CommandBars.h"
 #include "kit/TrayIcon.h"
 #include "mainwindow/SidePanel.h"
@@ -152,13 +153,8 @@ private Q_SLOTS:
                                                 << "http://127.0.0.1:8080";
         QTest::newRow("a site with a path") << "https://mirror.example/sub"
                                             << "https://mirror.example/sub";
-        QTest::newRow("a local file") << "file:///etc" << builtIn;
-        QTest::newRow("no scheme") << "www.example.com" << builtIn;
-        QTest::newRow("another scheme") << "ftp://host" << builtIn;
-        QTest::newRow("a query") << "https://host/?a=1" << builtIn;
-        QTest::newRow("a fragment") << "https://host/#x" << builtIn;
-        QTest::newRow("blanks only") << "  " << builtIn;
-        QTest::newRow("a bare host with a path") << "host/path" << builtIn;
+        for (const auto& [name, stored] : UnusableUpdateSites)
+            QTest::newRow(name) << stored << builtIn;
     }
     void webItemsOpenTheMakersSite() {
         QFETCH(QString, stored);

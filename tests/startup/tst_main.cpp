@@ -2,6 +2,7 @@
 #include "FakeUpdateInfo.h"
 #include "LauncherSettings.h"
 #include "TestServices.h"
+#include "UnusableUpdateSites.h"
 
 #include "core/ModulePUB.h"
 #include "localisation/HelpFile.h"
@@ -258,12 +259,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("storedSite");
         QTest::addColumn<QString>("manifest");
         const QString builtIn = QStringLiteral("https://www.karnelo.example/updates/26.json");
-        QTest::newRow("no scheme") << "www.example.com" << builtIn;
-        QTest::newRow("another scheme") << "ftp://host" << builtIn;
-        QTest::newRow("a query") << "https://host/?a=1" << builtIn;
-        QTest::newRow("a fragment") << "https://host/#x" << builtIn;
-        QTest::newRow("blanks only") << "  " << builtIn;
-        QTest::newRow("a bare host with a path") << "host/path" << builtIn;
+        for (const auto& [name, stored] : UnusableUpdateSites)
+            QTest::newRow(name) << stored << builtIn;
         QTest::newRow("a site with a path") << "https://mirror.example/sub"
                                             << "https://mirror.example/sub/updates/26.json";
         QTest::newRow("an address and port") << "http://127.0.0.1:8080"

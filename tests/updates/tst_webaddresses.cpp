@@ -1,5 +1,6 @@
 #include "LauncherSettings.h"
 #include "TestServices.h"
+#include "UnusableUpdateSites.h"
 #include "updates/WebAddresses.h"
 
 #include <QTest>
@@ -21,15 +22,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("site");
         const QString builtIn = QStringLiteral("https://www.karnelo.example");
-        QTest::newRow("no scheme") << "www.example.com" << builtIn;
-        QTest::newRow("another scheme") << "ftp://host" << builtIn;
-        QTest::newRow("a local file") << "file:///etc" << builtIn;
-        QTest::newRow("a query") << "https://host/?a=1" << builtIn;
-        QTest::newRow("a fragment") << "https://host/#x" << builtIn;
-        QTest::newRow("blanks only") << "   " << builtIn;
+        for (const auto& [name, stored] : UnusableUpdateSites)
+            QTest::newRow(name) << stored << builtIn;
         QTest::newRow("empty") << "" << builtIn;
-        QTest::newRow("a bare host with a path") << "host/path" << builtIn;
-        QTest::newRow("no host") << "https:///path" << builtIn;
         QTest::newRow("a site with a path") << "https://mirror.example/sub"
                                             << "https://mirror.example/sub";
         QTest::newRow("an address and port") << "http://127.0.0.1:8080"
