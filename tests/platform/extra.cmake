@@ -1,21 +1,10 @@
-# A small compiled help file for the help viewer's tests, built with the same step as the
-# launcher's own help.
-find_program(BENCHLIGHT_CHMCMD chmcmd REQUIRED)
-set(help_fixture ${CMAKE_CURRENT_BINARY_DIR}/help-fixture/Fixture.chm)
-file(GLOB_RECURSE help_fixture_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/help-fixture/*)
-add_custom_command(OUTPUT ${help_fixture}
-    COMMAND ${CMAKE_COMMAND}
-            -DCHMCMD=${BENCHLIGHT_CHMCMD}
-            -DSOURCES=${CMAKE_CURRENT_LIST_DIR}/help-fixture
-            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/help-fixture-work
-            -DPROJECT_FILE=Fixture.hhp
-            -DOUTPUT=${help_fixture}
-            -P ${CMAKE_SOURCE_DIR}/data/help/CompileHelp.cmake
-    DEPENDS ${help_fixture_sources} ${CMAKE_SOURCE_DIR}/data/help/CompileHelp.cmake
-    COMMENT "Compiling the help viewer's test file"
-    VERBATIM)
-# A larger one of generated pages, whose directory spans several listing chunks.
 include(${CMAKE_SOURCE_DIR}/tests/support/GeneratedHelp.cmake)
+
+# A small compiled help file for the help viewer's tests.
+set(help_fixture ${CMAKE_CURRENT_BINARY_DIR}/help-fixture/Fixture.chm)
+benchlight_compiled_help(${help_fixture} ${CMAKE_CURRENT_LIST_DIR}/help-fixture
+    "Compiling the help viewer's test file")
+# A larger one of generated pages, whose directory spans several listing chunks.
 set(help_chapters ${CMAKE_CURRENT_BINARY_DIR}/help-fixture/Chapters.chm)
 benchlight_generated_help(${help_chapters} 300 "Chapters Help")
 add_custom_target(platform_help_fixture DEPENDS ${help_fixture} ${help_chapters})
@@ -31,18 +20,8 @@ set(help_codepage_files)
 foreach(project Russian Romanian English Utf8)
     string(TOLOWER ${project} folder)
     set(compiled ${CMAKE_CURRENT_BINARY_DIR}/help-codepages/${project}.chm)
-    file(GLOB project_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/help-codepages/${folder}/*)
-    add_custom_command(OUTPUT ${compiled}
-        COMMAND ${CMAKE_COMMAND}
-                -DCHMCMD=${BENCHLIGHT_CHMCMD}
-                -DSOURCES=${CMAKE_CURRENT_LIST_DIR}/help-codepages/${folder}
-                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/help-codepages-work/${folder}
-                -DPROJECT_FILE=${project}.hhp
-                -DOUTPUT=${compiled}
-                -P ${CMAKE_SOURCE_DIR}/data/help/CompileHelp.cmake
-        DEPENDS ${project_sources} ${CMAKE_SOURCE_DIR}/data/help/CompileHelp.cmake
-        COMMENT "Compiling the ${project} code-page help file"
-        VERBATIM)
+    benchlight_compiled_help(${compiled} ${CMAKE_CURRENT_LIST_DIR}/help-codepages/${folder}
+        "Compiling the ${project} code-page help file")
     list(APPEND help_codepage_files ${compiled})
 endforeach()
 add_custom_target(platform_help_codepages DEPENDS ${help_codepage_files})

@@ -4,6 +4,8 @@
 # sub-keyword; pages in a folder of their own that link a style sheet with "../" and no type.
 # Expects OUTPUT (the folder to write), PAGES (a multiple of ten), NAME (the project's file stem)
 # and TITLE.
+include(${CMAKE_CURRENT_LIST_DIR}/HelpProjectFile.cmake)
+
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT}/topics)
 
@@ -61,15 +63,4 @@ string(APPEND index "</ul>\n</body></html>\n")
 file(WRITE ${OUTPUT}/${NAME}.hhc "${contents}")
 file(WRITE ${OUTPUT}/${NAME}.hhk "${index}")
 
-file(WRITE ${OUTPUT}/${NAME}.hhp
-    "[OPTIONS]\n"
-    "Compatibility=1.1 or later\n"
-    "Compiled file=${NAME}.chm\n"
-    "Contents file=${NAME}.hhc\n"
-    "Index file=${NAME}.hhk\n"
-    "Default topic=topics/page1.html\n"
-    "Display compile progress=No\n"
-    "Full-text search=Yes\n"
-    "Language=0x409 English (United States)\n"
-    "Title=${TITLE}\n"
-    "\n[FILES]\n${files}")
+write_help_project("${files}" Yes)

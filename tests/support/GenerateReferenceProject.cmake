@@ -3,6 +3,8 @@
 # index keywords (KEYWORDS a page, each leading to its page and to the page's "details" anchor,
 # every tenth with a sub-keyword), written in sorted order as help compilers write them.
 # Expects OUTPUT (the folder to write), PAGES (a multiple of ten), KEYWORDS, NAME and TITLE.
+include(${CMAKE_CURRENT_LIST_DIR}/HelpProjectFile.cmake)
+
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT}/topics)
 
@@ -79,15 +81,4 @@ endforeach()
 file(APPEND ${OUTPUT}/${NAME}.hhc "</ul>\n</body></html>\n")
 file(APPEND ${OUTPUT}/${NAME}.hhk "</ul>\n</body></html>\n")
 
-file(WRITE ${OUTPUT}/${NAME}.hhp
-    "[OPTIONS]\n"
-    "Compatibility=1.1 or later\n"
-    "Compiled file=${NAME}.chm\n"
-    "Contents file=${NAME}.hhc\n"
-    "Index file=${NAME}.hhk\n"
-    "Default topic=topics/page1.html\n"
-    "Display compile progress=No\n"
-    "Full-text search=No\n"
-    "Language=0x409 English (United States)\n"
-    "Title=${TITLE}\n"
-    "\n[FILES]\n${files}")
+write_help_project("${files}" No)
