@@ -78,12 +78,12 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
+} // namespace
+
 bool isKnownCodePage(int codePage) {
     return codePage == 874 || codePage == 932 || codePage == 936 || codePage == 949 ||
            codePage == 950 || (codePage >= 1250 && codePage <= 1258);
 }
-
-} // namespace
 
 int codePageOfLanguageCode(QStringView code) {
     const QStringView trimmed = code.trimmed();

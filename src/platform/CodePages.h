@@ -22,6 +22,10 @@ int codePageOfLanguageCode(QStringView code);
 // language gives 1252.
 int codePageOfLcid(quint32 lcid);
 
+// Whether decodeCodePage reads the code page as itself: 874, 932, 936, 949, 950 and 1250 to
+// 1258 (any other is read as 1252).
+bool isKnownCodePage(int codePage);
+
 // Bytes written in a Windows code page (874, 932, 936, 949, 950, 1250 to 1258). A code page
 // without a decoder here is read as 1252.
 QString decodeCodePage(QByteArrayView bytes, int codePage);

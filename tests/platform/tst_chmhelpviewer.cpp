@@ -1,5 +1,6 @@
 #include "FakeMessages.h"
 #include "FakeShell.h"
+#include "SitemapOutline.h"
 #include "platform/helpviewer/ChmHelpFile.h"
 #include "platform/helpviewer/ChmHelpViewer.h"
 #include "platform/helpviewer/HelpBrowser.h"
@@ -89,20 +90,16 @@ private Q_SLOTS:
         QCOMPARE(file->contents()[0].children[0].locals,
                  QStringList{QStringLiteral("tools/starting.html")});
 
-        QStringList keywords;
-        for (const SitemapEntry& e : file->index())
-            keywords.append(e.name);
-        QCOMPARE(keywords,
-                 (QStringList{QStringLiteral("launcher"), QStringLiteral("tools"),
-                              QStringLiteral("tools, starting"), QStringLiteral("web links")}));
+        QCOMPARE(SitemapOutline(file->index(), QStringLiteral(" ")),
+                 QStringLiteral("launcher tools(tools, starting) web links"));
 
         QCOMPARE(file->topicForContext(100), QStringLiteral("/welcome.html"));
         QCOMPARE(file->topicForContext(200), QStringLiteral("/tools/starting.html"));
         QCOMPARE(file->topicForContext(300), QString());
-        QCOMPARE(file->keywordTopics(QStringLiteral("nothing;TOOLS")),
-                 QStringList{QStringLiteral("/tools/starting.html")});
-        QCOMPARE(file->associativeTopics(QStringLiteral("StartingTools")),
-                 QStringList{QStringLiteral("/tools/starting.html")});
+        const QList<HelpTopic> starting{{"Starting a tool", "/tools/starting.html"}};
+        QCOMPARE(file->keywordTopics(QStringLiteral("nothing;TOOLS")), starting);
+        QCOMPARE(file->keywordTopics(QStringLiteral("tools, starting")), starting);
+        QCOMPARE(file->associativeTopics(QStringLiteral("StartingTools")), starting);
         QCOMPARE(file->search(QStringLiteral("zebra tile")).size(), 1);
         QCOMPARE(file->search(QStringLiteral("zebra tile"))[0].first,
                  QStringLiteral("Starting a tool"));
@@ -213,8 +210,10 @@ private Q_SLOTS:
         browser->showTopic(QStringLiteral("/topics/page1.html"));
         QCOMPARE(browser->verticalScrollBar()->value(), 0);
         QLineEdit* filter = window->indexFilter();
-        QTest::keyClicks(filter, QStringLiteral("keyword 300, d"));
-        QTRY_VERIFY(window->indexList()->currentIndex().isValid());
+        QTest::keyClicks(filter, QStringLiteral("keyword 300"));
+        QTRY_COMPARE(indexNames(window->indexList()),
+                     (QStringList{"keyword 300", "keyword 300, details"}));
+        window->indexList()->setCurrentIndex(window->indexList()->model()->index(1, 0));
         QTest::keyClick(filter, Qt::Key_Return);
         QCOMPARE(browser->currentTopic(), QStringLiteral("/topics/page300.html"));
         QCOMPARE(browser->source().fragment(), QStringLiteral("details"));
@@ -523,8 +522,8 @@ private Q_SLOTS:
         QCOMPARE(file->topicForContext(1001), QStringLiteral("/start.html"));
         QCOMPARE(file->topicForContext(1004), QStringLiteral("/updates.html"));
         QVERIFY(file->index().size() >= 5);
-        QCOMPARE(file->associativeTopics(QStringLiteral("IDH_LANGUAGE")),
-                 QStringList{QStringLiteral("/language.html")});
+        QCOMPARE(file->associativeTopics(QStringLiteral("IDH_LANGUAGE")).value(0).path,
+                 QStringLiteral("/language.html"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ChmHelpFile.h"
 
+#include "BinaryIndex.h"
 #include "HelpText.h"
 
 #include <QRegularExpression>
@@ -15,6 +16,10 @@ constexpr quint16 SystemIndexFile = 1;
 constexpr quint16 SystemDefaultTopic = 2;
 constexpr quint16 SystemTitle = 3;
 constexpr quint16 SystemLanguage = 4;
+constexpr quint16 SystemDefaultWindow = 5;
+
+const QString KeywordLinks = QStringLiteral("/$WWKeywordLinks/BTree");
+const QString AssociativeLinks = QStringLiteral("/$WWAssociativeLinks/BTree");
 
 bool isTopicPath(const QString& path) {
     return path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
@@ -30,25 +35,34 @@ QString zeroTerminated(const QByteArray& bytes, qsizetype from, int codePage) {
     return decodeHelpText(bytes.mid(from, end - from), codePage);
 }
 
-void flatten(const QList<SitemapEntry>& entries, QList<SitemapEntry>& into) {
-    for (const SitemapEntry& e : entries) {
-        SitemapEntry flat{e.name, e.locals, {}};
-        into.append(flat);
-        flatten(e.children, into);
-    }
-}
-
 // The entries of a sitemap object (contents or index); none when the file lacks it.
 QList<SitemapEntry> readSitemap(const ChmArchive& archive, const QString& object, int codePage) {
     const std::optional<QByteArray> bytes = object.isEmpty() ? std::nullopt : archive.read(object);
-    return bytes ? parseSitemap(decodeHelpText(*bytes, codePage)) : QList<SitemapEntry>();
+    if (!bytes)
+        return {};
+    int readIn = 0;
+    const QString text = decodeHelpText(*bytes, codePage, &readIn);
+    return parseSitemap(text, readIn);
 }
 
-// The index object's keywords with nested ones flattened after their parent.
-QList<SitemapEntry> readFlatIndex(const ChmArchive& archive, const QString& object, int codePage) {
-    QList<SitemapEntry> index;
-    flatten(readSitemap(archive, object, codePage), index);
-    return index;
+// The entries of a binary index object, their topics named by the file's topic tables.
+QList<SitemapEntry> readBinary(const ChmArchive& archive, const QString& object, int codePage) {
+    const std::optional<QByteArray> btree = archive.read(object);
+    if (!btree)
+        return {};
+    const auto table = [&archive](const char* name) {
+        return archive.read(QLatin1String(name)).value_or(QByteArray());
+    };
+    const TopicTable topics(table("/#TOPICS"), table("/#URLTBL"), table("/#URLSTR"),
+                            table("/#STRINGS"), codePage);
+    return readBinaryIndex(*btree, topics);
+}
+
+// The sitemap index, or the binary one when the sitemap holds no keyword: some files keep their
+// keywords only there.
+QList<SitemapEntry> readAnyIndex(const ChmArchive& archive, const QString& object, int codePage) {
+    QList<SitemapEntry> index = readSitemap(archive, object, codePage);
+    return index.isEmpty() ? readBinary(archive, KeywordLinks, codePage) : index;
 }
 
 } // namespace
@@ -61,9 +75,15 @@ std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& path, QString* rea
     file->m_path = path;
     file->m_archive = std::move(archive);
     file->readSystem();
-    file->m_contents = readSitemap(*file->m_archive,
-                                   file->sitemapObject(SystemContentsFile, QStringLiteral(".hhc")),
-                                   file->m_codePage);
+    file->m_contents =
+        readSitemap(*file->m_archive,
+                    file->sitemapObject(SystemContentsFile, file->m_windowFiles.contents,
+                                        QStringLiteral(".hhc")),
+                    file->m_codePage);
+    file->m_indexObject =
+        file->sitemapObject(SystemIndexFile, file->m_windowFiles.index, QStringLiteral(".hhk"));
+    file->m_hasIndex =
+        !file->m_indexObject.isEmpty() || !file->m_archive->storedPath(KeywordLinks).isEmpty();
     file->readContextMap();
 
     file->m_defaultTopic = file->resolveTopic(file->m_system.value(SystemDefaultTopic));
@@ -101,7 +121,7 @@ void ChmHelpFile::readSystem() {
         at += 4;
         if (length > size - at)
             break;
-        if (code <= SystemLanguage && !records.contains(code))
+        if (code <= SystemDefaultWindow && !records.contains(code))
             records.insert(code, system->mid(at, length));
         at += length;
     }
@@ -112,12 +132,20 @@ void ChmHelpFile::readSystem() {
         m_codePage = codePageOfLcid(qFromLittleEndian<quint32>(language.constData()));
     for (auto it = records.cbegin(); it != records.cend(); ++it)
         m_system.insert(it.key(), zeroTerminated(it.value(), 0, m_codePage));
+    const std::optional<QByteArray> windows = m_archive->read(QStringLiteral("/#WINDOWS"));
+    const std::optional<QByteArray> strings = m_archive->read(QStringLiteral("/#STRINGS"));
+    if (windows && strings)
+        m_windowFiles = readDefaultWindowFiles(*windows, *strings,
+                                               m_system.value(SystemDefaultWindow), m_codePage);
 }
 
-QString ChmHelpFile::sitemapObject(quint16 systemCode, const QString& extension) const {
-    const QString file = resolveTopic(m_system.value(systemCode));
-    if (!file.isEmpty())
-        return file;
+QString ChmHelpFile::sitemapObject(quint16 systemCode, const QString& windowFile,
+                                   const QString& extension) const {
+    for (const QString& named : {m_system.value(systemCode), windowFile}) {
+        const QString file = resolveTopic(named);
+        if (!file.isEmpty())
+            return file;
+    }
     for (const QString& p : m_archive->paths()) {
         if (p.startsWith(QLatin1Char('/')) && p.endsWith(extension, Qt::CaseInsensitive))
             return p;
@@ -125,13 +153,9 @@ QString ChmHelpFile::sitemapObject(quint16 systemCode, const QString& extension)
     return QString();
 }
 
-QString ChmHelpFile::indexObject() const {
-    return sitemapObject(SystemIndexFile, QStringLiteral(".hhk"));
-}
-
 QList<SitemapEntry> ChmHelpFile::readIndex(const std::shared_ptr<ChmArchive>& archive,
                                            const QString& object, int codePage) {
-    return archive ? readFlatIndex(*archive, object, codePage) : QList<SitemapEntry>();
+    return archive ? readAnyIndex(*archive, object, codePage) : QList<SitemapEntry>();
 }
 
 QList<std::shared_ptr<ChmArchive>> ChmHelpFile::archivesForThreads(int threads) const {
@@ -169,7 +193,7 @@ void ChmHelpFile::readContextMap() {
 
 const QList<SitemapEntry>& ChmHelpFile::index() const {
     if (!m_index)
-        m_index = readFlatIndex(*m_archive, indexObject(), m_codePage);
+        m_index = readAnyIndex(*m_archive, m_indexObject, m_codePage);
     return *m_index;
 }
 
@@ -214,22 +238,56 @@ QString ChmHelpFile::topicForContext(quint32 contextId) const {
     return m_contextTopics.value(contextId);
 }
 
-QStringList ChmHelpFile::keywordTopics(const QString& keywords) const {
+QList<HelpTopic> ChmHelpFile::topicsOf(const SitemapEntry& entry) const {
+    QList<HelpTopic> topics;
+    QStringList pages;
+    for (qsizetype i = 0; i < entry.locals.size(); ++i) {
+        const QString path = resolveLink(entry.locals[i]);
+        const QString page = path.section(QLatin1Char('#'), 0, 0);
+        if (path.isEmpty() || pages.contains(page))
+            continue;
+        pages.append(page);
+        const QString title = entry.titles.value(i);
+        topics.append({title.isEmpty() ? pageTitle(page) : title, path});
+    }
+    return topics;
+}
+
+QString ChmHelpFile::pageTitle(const QString& topicPath) const {
+    const std::optional<QByteArray> html = m_archive->read(topicPath);
+    return topicText(topicPath, html.value_or(QByteArray()), m_codePage).title;
+}
+
+namespace {
+
+// The first entry named so, at any level, in file order.
+const SitemapEntry* findEntry(const QList<SitemapEntry>& entries, const QString& name) {
+    for (const SitemapEntry& e : entries) {
+        if (e.name.compare(name, Qt::CaseInsensitive) == 0 && e.seeAlso.isEmpty() &&
+            !e.locals.isEmpty())
+            return &e;
+        if (const SitemapEntry* found = findEntry(e.children, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QList<HelpTopic> ChmHelpFile::keywordTopics(const QString& keywords) const {
     for (const QString& keyword : keywords.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QStringList topics;
-        for (const SitemapEntry& e : index()) {
-            if (e.name.compare(keyword.trimmed(), Qt::CaseInsensitive) != 0)
-                continue;
-            for (const QString& local : e.locals) {
-                const QString topic = resolveLink(local);
-                if (!topic.isEmpty() && !topics.contains(topic))
-                    topics.append(topic);
-            }
-        }
+        const SitemapEntry* entry = findEntry(index(), keyword.trimmed());
+        const QList<HelpTopic> topics = entry ? topicsOf(*entry) : QList<HelpTopic>();
         if (!topics.isEmpty())
             return topics;
     }
     return {};
+}
+
+const QList<SitemapEntry>& ChmHelpFile::binaryAssociativeLinks() const {
+    if (!m_associativeLinks)
+        m_associativeLinks = readBinary(*m_archive, AssociativeLinks, m_codePage);
+    return *m_associativeLinks;
 }
 
 QStringList ChmHelpFile::topicPaths() const {
@@ -259,14 +317,22 @@ void ChmHelpFile::loadTopics() const {
     m_topics = readTopicTexts(archives, topics, m_codePage);
 }
 
-QStringList ChmHelpFile::associativeTopics(const QString& names) const {
+QList<HelpTopic> ChmHelpFile::associativeTopics(const QString& names) const {
     loadTopics();
     for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QStringList topics;
+        // The pages' own names and the compiler's gathering of them, as one entry.
+        SitemapEntry links;
         for (const TopicText& t : *m_topics) {
-            if (t.associativeNames.contains(name.trimmed(), Qt::CaseInsensitive))
-                topics.append(t.path);
+            if (t.associativeNames.contains(name.trimmed(), Qt::CaseInsensitive)) {
+                links.locals.append(t.path);
+                links.titles.append(t.title);
+            }
         }
+        if (const SitemapEntry* gathered = findEntry(binaryAssociativeLinks(), name.trimmed())) {
+            links.locals += gathered->locals;
+            links.titles += gathered->titles;
+        }
+        const QList<HelpTopic> topics = topicsOf(links);
         if (!topics.isEmpty())
             return topics;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ChmArchive.h"
+#include "HelpTopic.h"
 #include "Sitemap.h"
 #include "TopicTexts.h"
+#include "WindowsTable.h"
 #include "platform/CodePages.h"
 
 #include <QHash>
@@ -24,13 +26,16 @@ public:
     // The topic shown when none is asked for, as an object path ("/index.html").
     QString defaultTopic() const { return m_defaultTopic; }
     const QList<SitemapEntry>& contents() const { return m_contents; }
-    // Index keywords in file order, with nested keywords flattened after their parent; read from
-    // the file on the first call: a large reference's index costs more than its contents.
+    // Whether the file has an index: a sitemap index named or found, or a binary one.
+    bool hasIndex() const { return m_hasIndex; }
+    // The top-level index keywords in file order, each with its sub-keywords; the binary index
+    // when the sitemap index holds no keyword. Read from the file on the first call: a large
+    // reference's index costs more than its contents.
     const QList<SitemapEntry>& index() const;
     bool hasReadIndex() const { return m_index.has_value(); }
-    // The object that holds the index, and a reading of it through an archive of its own, for a
-    // thread other than the window's: what index() would read.
-    QString indexObject() const;
+    // The object that holds the sitemap index, and a reading of the index through an archive of
+    // its own, for a thread other than the window's: what index() would read.
+    QString indexObject() const { return m_indexObject; }
     // The code page is the file's codePage(), passed on by value.
     static QList<SitemapEntry> readIndex(const std::shared_ptr<ChmArchive>& archive,
                                          const QString& object, int codePage);
@@ -49,10 +54,14 @@ public:
 
     // The topic of a context number, or the empty text.
     QString topicForContext(quint32 contextId) const;
-    // The topics of the first of the keywords (separated by ";") found in the index.
-    QStringList keywordTopics(const QString& keywords) const;
-    // The topics carrying the first of the associative-link names found.
-    QStringList associativeTopics(const QString& names) const;
+    // The topics an index entry leads to, each page once, titled as the entry titles them or
+    // else by the page's own title; topics the file lacks are left out.
+    QList<HelpTopic> topicsOf(const SitemapEntry& entry) const;
+    // The topics of the first of the keywords (separated by ";") found in the index, at any level.
+    QList<HelpTopic> keywordTopics(const QString& keywords) const;
+    // The topics carrying the first of the associative-link names found, in the pages' own
+    // associative links and in those the compiler gathered.
+    QList<HelpTopic> associativeTopics(const QString& names) const;
     // Topics whose text holds every word of the query, as (title, path), in file order.
     QList<QPair<QString, QString>> search(const QString& query) const;
     // The object paths of the topics, in file order: what readTopicTexts() reads for a search.
@@ -68,8 +77,14 @@ private:
     ChmHelpFile() = default;
     void readSystem();
     void readContextMap();
-    // The object of a sitemap file named in #SYSTEM, else the first with the extension.
-    QString sitemapObject(quint16 systemCode, const QString& extension) const;
+    // The object of a sitemap file named in #SYSTEM, else by the default window in #WINDOWS,
+    // else the first with the extension.
+    QString sitemapObject(quint16 systemCode, const QString& windowFile,
+                          const QString& extension) const;
+    // The topics of the associative-link names the compiler gathered in binary form.
+    const QList<SitemapEntry>& binaryAssociativeLinks() const;
+    // A page's own title.
+    QString pageTitle(const QString& topicPath) const;
     // Topic texts, read on the first search or link lookup.
     void loadTopics() const;
 
@@ -79,8 +94,12 @@ private:
     QString m_defaultTopic;
     int m_codePage = WesternCodePage;
     QHash<quint16, QString> m_system;
+    WindowFiles m_windowFiles;
     QList<SitemapEntry> m_contents;
+    QString m_indexObject;
+    bool m_hasIndex = false;
     mutable std::optional<QList<SitemapEntry>> m_index;
+    mutable std::optional<QList<SitemapEntry>> m_associativeLinks;
     QMap<quint32, QString> m_contextTopics;
     mutable std::shared_ptr<const TopicTexts> m_topics;
 };

@@ -169,7 +169,7 @@ HelpWindowHandle ChmHelpViewer::keywordLookup(HelpWindowHandle owner, const QStr
     HelpWindow* w = window(owner, file);
     if (!w)
         return 0;
-    const QStringList topics = w->file().keywordTopics(lookup.keywords);
+    const QList<HelpTopic> topics = w->file().keywordTopics(lookup.keywords);
     if (!topics.isEmpty()) {
         w->setIndexFilter(lookup.keywords.section(QLatin1Char(';'), 0, 0).trimmed());
         w->showTab(HelpWindow::Tab::Index);
@@ -186,10 +186,17 @@ HelpWindowHandle ChmHelpViewer::associativeLinkLookup(HelpWindowHandle owner, co
 }
 
 HelpWindowHandle ChmHelpViewer::lookup(HelpWindow* w, const HelpLinkLookup& lookup,
-                                       const QStringList& topics) {
+                                       const QList<HelpTopic>& topics) {
+    if (topics.size() == 1)
+        w->showTopic(topics.first().path);
     if (!topics.isEmpty()) {
-        w->showTopic(topics.first());
-        return show(w);
+        const HelpWindowHandle shown = show(w);
+        if (topics.size() > 1) {
+            if (w->currentTopic().isEmpty())
+                w->showTopic(QString());
+            w->chooseTopic(topics);
+        }
+        return shown;
     }
     if (lookup.url) {
         const QString topic = w->file().resolveTopic(*lookup.url);

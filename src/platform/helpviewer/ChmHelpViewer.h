@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HelpTopic.h"
 #include "platform/HelpViewer.h"
 
 #include <QList>
@@ -53,9 +54,10 @@ private:
     HelpWindowHandle show(HelpWindow* window);
     // Closes a window that a command opened but did not get to show.
     void discardUnshown(HelpWindow* window);
-    // Shows the first topic found, or what the lookup asks for when nothing was found.
+    // Shows the topic found, lets the user choose among several, or shows what the lookup asks
+    // for when nothing was found.
     HelpWindowHandle lookup(HelpWindow* window, const HelpLinkLookup& lookup,
-                            const QStringList& topics);
+                            const QList<HelpTopic>& topics);
 
     Messages* m_messages;
     Shell* m_shell;

@@ -1,48 +1,68 @@
 #pragma once
 
-#include "KeywordFilter.h"
+#include "IndexRows.h"
 
-#include "Sitemap.h"
-
-#include <QAbstractListModel>
+#include <QAbstractItemModel>
 #include <QFutureWatcher>
+#include <memory>
 
 namespace platform {
 
 class ChmHelpFile;
 
-// The index of a help file as a list, read from the file when first needed and narrowed to the
-// keywords that begin with a text. The keywords stay in the file's list: a row is only a number.
-// A large index is read off the window's thread; the list fills when it is there.
-class HelpIndexModel : public QAbstractListModel {
+// The index of a help file as a tree in the file's order: top-level keywords, each with its
+// sub-keywords as child rows; narrowed to the top-level keywords that begin with a text. The
+// index is read, and made ready for the filter, off the window's thread when first needed; the
+// model fills when it is there.
+class HelpIndexModel : public QAbstractItemModel {
     Q_OBJECT
 public:
-    // The object path of a row's first topic, with its "#anchor".
-    static constexpr int TopicRole = Qt::UserRole;
+    // How deep a row stands: 0 for a top-level keyword.
+    static constexpr int DepthRole = Qt::UserRole;
 
     explicit HelpIndexModel(const ChmHelpFile& file, QObject* parent = nullptr);
 
-    // Fills the list with the index: at once when the file has read it, else when a thread has.
+    // Fills the model with the index, once a thread has read it.
     void load();
-    // Keeps the keywords that begin with the text, case-blind; all of them for the empty text.
+    bool isFilled() const { return m_rows != nullptr; }
+    // Keeps the top-level keywords that begin with the text, case-blind, each with all its
+    // sub-keywords; everything for the empty text.
     void setFilter(const QString& text);
+    QString filter() const { return m_filterText; }
 
+    // The entry of a row; null for no row.
+    const SitemapEntry* entry(const QModelIndex& index) const;
+    // The top-level keyword of that text, case-blind, whether the filter shows it or not: its
+    // index, or an invalid one when the filter hides it; found is false when there is none.
+    QModelIndex topLevelKeyword(const QString& text, bool* found) const;
+
+    // The rows as a list shows them: every row left by the filter, each keyword followed by its
+    // sub-keywords.
+    qsizetype visibleCount() const { return m_rows ? m_visible.size() : 0; }
+    QModelIndex visibleIndex(qsizetype position) const;
+    qsizetype visiblePosition(const QModelIndex& index) const;
+
+    QModelIndex index(int row, int column,
+                      const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 Q_SIGNALS:
-    // The list holds the index now.
+    // The model holds the index now.
     void filled();
 
 private:
-    void fill();
+    void fill(std::shared_ptr<const IndexRows> rows);
+    // The index of a row of all rows.
+    QModelIndex indexOfRow(qsizetype row) const;
 
     const ChmHelpFile& m_file;
-    QFutureWatcher<QList<SitemapEntry>>* m_reading = nullptr;
+    QFutureWatcher<std::shared_ptr<const IndexRows>>* m_reading = nullptr;
     QString m_filterText;
-    const QList<SitemapEntry>* m_entries = nullptr;
-    KeywordFilter m_filter;
-    KeywordFilter::Rows m_rows;
+    std::shared_ptr<const IndexRows> m_rows;
+    IndexRows::Visible m_visible;
 };
 
 } // namespace platform

@@ -29,26 +29,74 @@ bool isSixteenBitLabel(const QByteArray& charset) {
            charset == "unicode";
 }
 
+// The Windows code page a charset label names, or 0: the numbered labels ("windows-1251",
+// "cp1250", "x-cp1253") of the code pages the help files are written in, and the other labels
+// browsers read as one of them (Shift_JIS for 932, GB2312 for 936, ...).
+int windowsCodePageOfLabel(const QByteArray& charset) {
+    struct Label {
+        const char* name;
+        int codePage;
+    };
+    static constexpr Label Labels[] = {
+        {"dos-874", 874},        {"iso-8859-11", 874},    {"tis-620", 874},    {"csshiftjis", 932},
+        {"ms_kanji", 932},       {"shift-jis", 932},      {"shift_jis", 932},  {"sjis", 932},
+        {"windows-31j", 932},    {"x-sjis", 932},         {"chinese", 936},    {"csgb2312", 936},
+        {"gb2312", 936},         {"gb_2312", 936},        {"gb_2312-80", 936}, {"gbk", 936},
+        {"x-gbk", 936},          {"csksc56011987", 949},  {"euc-kr", 949},     {"korean", 949},
+        {"ks_c_5601-1987", 949}, {"ks_c_5601-1989", 949}, {"ksc5601", 949},    {"ksc_5601", 949},
+        {"big5", 950},           {"big5-hkscs", 950},     {"cn-big5", 950},    {"csbig5", 950},
+        {"x-x-big5", 950},
+    };
+    for (const Label& label : Labels) {
+        if (charset == label.name)
+            return label.codePage;
+    }
+    for (const char* prefix : {"windows-", "x-cp", "cp"}) {
+        if (charset.startsWith(prefix)) {
+            bool ok = false;
+            const int number = charset.mid(qsizetype(qstrlen(prefix))).toInt(&ok);
+            return ok && isKnownCodePage(number) ? number : 0;
+        }
+    }
+    return 0;
+}
+
+bool isAscii(const QByteArray& bytes) {
+    for (const char c : bytes) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-QString decodeHelpText(const QByteArray& bytes, int codePage) {
+QString decodeHelpText(const QByteArray& bytes, int codePage, int* usedCodePage) {
+    const auto reading = [usedCodePage](int readIn, QString text) {
+        if (usedCodePage)
+            *usedCodePage = readIn;
+        return text;
+    };
     if (const auto marked = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decoder(*marked);
-        return decoder.decode(bytes);
+        return reading(0, decoder.decode(bytes));
     }
     const QByteArray charset = declaredCharset(bytes);
     if (isWesternLabel(charset))
-        return decodeCodePage(bytes, WesternCodePage);
+        return reading(WesternCodePage, decodeCodePage(bytes, WesternCodePage));
     if (!charset.isEmpty() && !isSixteenBitLabel(charset)) {
         QStringDecoder declared(charset.constData());
         if (declared.isValid())
-            return declared.decode(bytes);
+            return reading(windowsCodePageOfLabel(charset), declared.decode(bytes));
     }
+    // Plain ASCII reads the same either way; it counts as text of the file's code page.
+    if (isAscii(bytes))
+        return reading(codePage, QString::fromLatin1(bytes));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
-        return text;
-    return decodeCodePage(bytes, codePage);
+        return reading(0, text);
+    return reading(codePage, decodeCodePage(bytes, codePage));
 }
 
 } // namespace platform

@@ -8,7 +8,8 @@ namespace platform {
 // The text of a help file's page, contents, index, pop-up text or header string. A byte-order
 // mark or the page's own charset decides; otherwise bytes that are valid UTF-8 are UTF-8 (files
 // compiled from UTF-8 sources); otherwise they are in codePage, the Windows code page of the help
-// file's language.
-QString decodeHelpText(const QByteArray& bytes, int codePage);
+// file's language. usedCodePage, when given, is set to the Windows code page the text was read in,
+// or to 0 when it was read as Unicode.
+QString decodeHelpText(const QByteArray& bytes, int codePage, int* usedCodePage = nullptr);
 
 } // namespace platform

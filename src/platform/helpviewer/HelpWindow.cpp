@@ -2,7 +2,9 @@
 
 #include "ChmHelpFile.h"
 #include "HelpBrowser.h"
+#include "HelpIndexList.h"
 #include "HelpIndexModel.h"
+#include "TopicsFoundDialog.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -47,13 +49,22 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmHelpFile> file, Shell* shell, QWidget*
     m_index->setLayoutMode(QListView::Batched);
     m_index->setBatchSize(IndexLayoutBatch);
     m_indexModel = new HelpIndexModel(*m_file, m_index);
-    m_index->setModel(m_indexModel);
+    m_indexList = new HelpIndexList(m_indexModel, m_index);
+    m_index->setModel(m_indexList);
+    m_index->setItemDelegate(new IndentedRowDelegate(m_index));
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_index);
-    m_tabs->addTab(indexPage, tr("Index"));
+    // A file without an index shows no Index tab, as the Windows viewer does.
+    if (m_file->hasIndex()) {
+        m_indexPage = indexPage;
+        m_tabs->addTab(indexPage, tr("Index"));
+    } else { // kept unshown, as the keyword lookups still filter it
+        indexPage->setParent(this);
+        indexPage->hide();
+    }
 
-    auto* searchPage = new QWidget;
-    auto* searchLayout = new QVBoxLayout(searchPage);
+    m_searchPage = new QWidget;
+    auto* searchLayout = new QVBoxLayout(m_searchPage);
     auto* searchRow = new QHBoxLayout;
     m_searchBox = new QLineEdit;
     auto* searchButton = new QPushButton(tr("List Topics"));
@@ -63,7 +74,7 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmHelpFile> file, Shell* shell, QWidget*
     m_results->setUniformItemSizes(true);
     searchLayout->addLayout(searchRow);
     searchLayout->addWidget(m_results);
-    m_tabs->addTab(searchPage, tr("Search"));
+    m_tabs->addTab(m_searchPage, tr("Search"));
 
     m_browser = new HelpBrowser(*m_file, shell);
     auto* splitter = new QSplitter;
@@ -76,17 +87,16 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmHelpFile> file, Shell* shell, QWidget*
 
     addContents(nullptr, m_file->contents());
 
-    connect(m_contents, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { showTopic(item->data(0, TopicRole).toString()); });
-    connect(m_contents, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { showTopic(item->data(0, TopicRole).toString()); });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == int(Tab::Index))
+    connect(m_contents, &QTreeWidget::itemActivated, this, &HelpWindow::showContentsEntry);
+    connect(m_contents, &QTreeWidget::itemClicked, this, &HelpWindow::showContentsEntry);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::followTopic);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (m_indexPage && m_tabs->currentWidget() == m_indexPage)
             m_indexModel->load();
     });
     connect(m_indexModel, &HelpIndexModel::filled, this, [this] {
         if (m_indexFiltered)
-            m_index->setCurrentIndex(m_indexModel->index(0));
+            m_index->setCurrentIndex(m_indexList->index(0));
     });
     connect(m_index, &QListView::activated, this, &HelpWindow::showIndexEntry);
     connect(m_index, &QListView::clicked, this, &HelpWindow::showIndexEntry);
@@ -109,15 +119,83 @@ void HelpWindow::addContents(QTreeWidgetItem* parent, const QList<SitemapEntry>&
     for (const SitemapEntry& entry : entries) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_contents);
         item->setText(0, entry.name);
-        if (!entry.locals.isEmpty())
-            item->setData(0, TopicRole, m_file->resolveLink(entry.locals.first()));
+        const QString link =
+            entry.locals.isEmpty() ? QString() : m_file->resolveLink(entry.locals.first());
+        if (!link.isEmpty()) {
+            item->setData(0, TopicRole, link);
+            // A topic that several entries name belongs to the first of them.
+            const QString page = link.section(QLatin1Char('#'), 0, 0);
+            if (!m_contentsOfLink.contains(link))
+                m_contentsOfLink.insert(link, item);
+            if (!m_contentsOfPage.contains(page))
+                m_contentsOfPage.insert(page, item);
+        }
         addContents(item, entry.children);
         item->setExpanded(true);
     }
 }
 
-void HelpWindow::showIndexEntry(const QModelIndex& entry) {
-    showTopic(entry.data(HelpIndexModel::TopicRole).toString());
+void HelpWindow::showContentsEntry(QTreeWidgetItem* item) {
+    const QString topic = item->data(0, TopicRole).toString();
+    // A heading without a topic of its own only opens or closes.
+    if (topic.isEmpty())
+        item->setExpanded(!item->isExpanded());
+    else
+        showTopic(topic);
+}
+
+void HelpWindow::followTopic(const QUrl& topic) {
+    // The browser tells the new topic before its history holds it: the address says which.
+    if (topic.scheme() != HelpBrowser::Scheme)
+        return;
+    const QString page = topic.path();
+    const QString link = topic.hasFragment() ? page + QLatin1Char('#') + topic.fragment() : page;
+    QTreeWidgetItem* item = m_contentsOfLink.value(link, m_contentsOfPage.value(page));
+    if (!item || item == m_contents->currentItem())
+        return;
+    for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    m_contents->setCurrentItem(item);
+    m_contents->scrollToItem(item);
+}
+
+void HelpWindow::showIndexEntry(const QModelIndex& row) {
+    const QModelIndex entryIndex = m_indexList->treeIndex(row);
+    const SitemapEntry* entry = m_indexModel->entry(entryIndex);
+    if (!entry)
+        return;
+    if (!entry->seeAlso.isEmpty()) {
+        showSeeAlso(entryIndex, entry->seeAlso);
+        return;
+    }
+    const QList<HelpTopic> topics = m_file->topicsOf(*entry);
+    if (topics.size() == 1)
+        showTopic(topics.first().path);
+    else if (topics.size() > 1)
+        chooseTopic(topics);
+}
+
+void HelpWindow::showSeeAlso(const QModelIndex& entry, const QString& keyword) {
+    bool found = false;
+    QModelIndex target = m_indexModel->topLevelKeyword(keyword, &found);
+    // An entry that names itself is a keyword with sub-keywords and no topic: nothing to show.
+    if (!found || target == entry)
+        return;
+    if (!target.isValid()) { // the filter hides it
+        setIndexFilter(QString());
+        target = m_indexModel->topLevelKeyword(keyword, &found);
+    }
+    const QModelIndex row = m_indexList->listIndex(target);
+    m_index->setCurrentIndex(row);
+    m_index->scrollTo(row, QAbstractItemView::PositionAtTop);
+}
+
+void HelpWindow::chooseTopic(const QList<HelpTopic>& topics) {
+    if (m_topicsFound)
+        m_topicsFound->close();
+    m_topicsFound = new TopicsFoundDialog(topics, this);
+    connect(m_topicsFound, &TopicsFoundDialog::topicChosen, this, &HelpWindow::showTopic);
+    m_topicsFound->open();
 }
 
 void HelpWindow::showSearchResult(const QListWidgetItem* item) {
@@ -136,11 +214,13 @@ QString HelpWindow::currentTopic() const {
 }
 
 void HelpWindow::showTab(Tab tab) {
-    m_tabs->setCurrentIndex(static_cast<int>(tab));
+    QWidget* page = tab == Tab::Search ? m_searchPage : tab == Tab::Index ? m_indexPage : nullptr;
+    m_tabs->setCurrentWidget(page ? page : m_contents);
 }
 
 HelpWindow::Tab HelpWindow::currentTab() const {
-    return static_cast<Tab>(m_tabs->currentIndex());
+    QWidget* page = m_tabs->currentWidget();
+    return page == m_searchPage ? Tab::Search : page == m_indexPage ? Tab::Index : Tab::Contents;
 }
 
 void HelpWindow::setSearch(const QString& query, bool execute) {
@@ -156,7 +236,7 @@ void HelpWindow::setIndexFilter(const QString& text) {
     }
     m_indexFiltered = true;
     m_indexModel->setFilter(text.trimmed());
-    m_index->setCurrentIndex(m_indexModel->index(0));
+    m_index->setCurrentIndex(m_indexList->index(0));
 }
 
 void HelpWindow::runSearch() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "HelpTopic.h"
 #include "TopicTexts.h"
+#include "TopicsFoundDialog.h"
 
 #include <QFutureWatcher>
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -19,6 +23,7 @@ namespace platform {
 
 class ChmHelpFile;
 class HelpBrowser;
+class HelpIndexList;
 class HelpIndexModel;
 class Shell;
 struct SitemapEntry;
@@ -36,26 +41,37 @@ public:
     // Shows a topic by its object path; the file's default topic when it is empty.
     void showTopic(const QString& topicPath);
     QString currentTopic() const;
+    // Shows a tab; a file without an index has no Index tab, and shows its contents instead.
     void showTab(Tab tab);
     Tab currentTab() const;
     // Fills the search box and, when asked to, runs the search.
     void setSearch(const QString& query, bool execute);
     // Narrows the index to the keywords that begin with the text.
     void setIndexFilter(const QString& text);
+    // Lets the user choose among several topics in the "Topics Found" dialog; the chosen one shows.
+    void chooseTopic(const QList<HelpTopic>& topics);
+    // The "Topics Found" dialog open now, or null.
+    TopicsFoundDialog* topicsFound() const { return m_topicsFound; }
     // Whether a search is still reading or looking through the topics.
     bool isSearching() const { return m_searching.has_value(); }
 
     QTreeWidget* contentsTree() const { return m_contents; }
     QLineEdit* indexFilter() const { return m_indexFilter; }
-    // The index is read into its list when first needed (its tab shown, a filter set), off this
-    // thread unless a lookup has read it already.
+    // The index is read into its model when first needed (its tab shown, a filter set), off this
+    // thread; the list shows the model's tree, sub-keywords indented under their keyword.
     QListView* indexList() const { return m_index; }
+    HelpIndexModel* indexModel() const { return m_indexModel; }
     QListWidget* searchResults() const { return m_results; }
     HelpBrowser* browser() const { return m_browser; }
 
 private:
     void addContents(QTreeWidgetItem* parent, const QList<SitemapEntry>& entries);
-    void showIndexEntry(const QModelIndex& entry);
+    void showContentsEntry(QTreeWidgetItem* item);
+    // Makes the contents entry of the topic shown the current one.
+    void followTopic(const QUrl& topic);
+    void showIndexEntry(const QModelIndex& row);
+    // Makes the top-level keyword that a "See Also" entry names the current row.
+    void showSeeAlso(const QModelIndex& entry, const QString& keyword);
     void showSearchResult(const QListWidgetItem* item);
     void runSearch();
     // Looks through the topic texts for the query off this thread.
@@ -65,9 +81,17 @@ private:
     std::unique_ptr<ChmHelpFile> m_file;
     QTabWidget* m_tabs;
     QTreeWidget* m_contents;
+    // The first contents entry of each topic, by its path with and without its "#anchor".
+    QHash<QString, QTreeWidgetItem*> m_contentsOfLink;
+    QHash<QString, QTreeWidgetItem*> m_contentsOfPage;
+    // Null when the file has no index.
+    QWidget* m_indexPage = nullptr;
+    QWidget* m_searchPage;
     QLineEdit* m_indexFilter;
     QListView* m_index;
     HelpIndexModel* m_indexModel;
+    HelpIndexList* m_indexList;
+    QPointer<TopicsFoundDialog> m_topicsFound;
     // Once a filter is set, the first keyword it leaves is the current one.
     bool m_indexFiltered = false;
     QLineEdit* m_searchBox;

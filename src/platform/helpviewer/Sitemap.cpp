@@ -1,5 +1,8 @@
 #include "Sitemap.h"
 
+#include "HtmlEntities.h"
+#include "platform/CodePages.h"
+
 #include <QRegularExpression>
 
 namespace platform {
@@ -31,7 +34,7 @@ struct Tag {
 
 // Reads the tag that starts at text[at] == '<' and moves at past it. Comments, declarations and
 // a '<' that starts no tag give a tag without a name.
-Tag readTag(const QString& text, qsizetype& at) {
+Tag readTag(const QString& text, qsizetype& at, int codePage) {
     const qsizetype size = text.size();
     Tag tag;
     if (QStringView(text).sliced(at).startsWith(QLatin1String("<!--"))) {
@@ -86,105 +89,153 @@ Tag readTag(const QString& text, qsizetype& at) {
                 value = text.mid(valueStart, at - valueStart);
             }
         }
-        tag.attributes.append({key, decodeEntities(value)});
+        tag.attributes.append({key, decodeEntities(value, codePage)});
     }
     if (at < size)
         ++at; // the '>'
     return tag;
 }
 
+bool isParam(const QString& name, QLatin1StringView wanted) {
+    return name.compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+// The entry an object's parameters describe. A "Keyword" is the keyword; without one the first
+// "Name" is the entry's name; every other "Name" is the title of the topic whose "Local"
+// follows it. A "See Also" entry names a keyword instead of topics: its "Local" leads nowhere.
+SitemapEntry sitemapEntry(const QList<QPair<QString, QString>>& params) {
+    SitemapEntry entry;
+    bool keyword = false;
+    for (const auto& [name, value] : params) {
+        if (isParam(name, QLatin1String("Keyword")) && !keyword) {
+            entry.name = value;
+            keyword = true;
+        }
+    }
+    bool named = keyword;
+    std::optional<QString> title;
+    for (const auto& [name, value] : params) {
+        if (isParam(name, QLatin1String("Name"))) {
+            if (named)
+                title = value;
+            else
+                entry.name = value;
+            named = true;
+        } else if (isParam(name, QLatin1String("Local"))) {
+            if (!value.isEmpty()) {
+                entry.locals.append(value);
+                entry.titles.append(title.value_or(QString()));
+            }
+            title.reset();
+        } else if (isParam(name, QLatin1String("See Also")) && entry.seeAlso.isEmpty()) {
+            entry.seeAlso = value;
+        }
+    }
+    if (!entry.seeAlso.isEmpty()) {
+        entry.locals.clear();
+        entry.titles.clear();
+    }
+    return entry;
+}
+
 } // namespace
 
-QString decodeEntities(const QString& text) {
+QString decodeEntities(const QString& text, int codePage) {
     if (!text.contains(QLatin1Char('&')))
         return text;
     static const QRegularExpression reference(
-        QStringLiteral("&(#x[0-9a-fA-F]+|#[0-9]+|[a-zA-Z]+);"));
+        QStringLiteral("&(#[xX][0-9a-fA-F]+|#[0-9]+|[a-zA-Z][a-zA-Z0-9]*);"));
     QString out;
     qsizetype from = 0;
     for (auto it = reference.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        out += text.mid(from, m.capturedStart() - from);
-        const QString name = m.captured(1);
-        char32_t code = 0;
-        bool ok = true;
-        if (name.startsWith(QLatin1String("#x")) || name.startsWith(QLatin1String("#X")))
-            code = name.mid(2).toUInt(&ok, 16);
-        else if (name.startsWith(QLatin1Char('#')))
-            code = name.mid(1).toUInt(&ok, 10);
-        else if (name == QLatin1String("amp"))
-            code = '&';
-        else if (name == QLatin1String("lt"))
-            code = '<';
-        else if (name == QLatin1String("gt"))
-            code = '>';
-        else if (name == QLatin1String("quot"))
-            code = '"';
-        else if (name == QLatin1String("apos"))
-            code = '\'';
-        else if (name == QLatin1String("nbsp"))
-            code = 0xA0;
-        else
-            ok = false;
-        if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF))
-            out += QString::fromUcs4(&code, 1);
-        else
-            out += m.captured(0);
+        out += QStringView(text).sliced(from, m.capturedStart() - from);
         from = m.capturedEnd();
+        const QString name = m.captured(1);
+        std::optional<char32_t> code;
+        if (name.startsWith(QLatin1Char('#'))) {
+            const bool hex =
+                name.size() > 1 && (name[1] == QLatin1Char('x') || name[1] == QLatin1Char('X'));
+            bool ok = false;
+            const uint number = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+            if (ok)
+                code = number;
+        } else {
+            code = namedCharacter(name);
+        }
+        if (!code || *code == 0 || *code > 0x10FFFF || (*code >= 0xD800 && *code <= 0xDFFF)) {
+            out += m.captured(0);
+            continue;
+        }
+        // The Windows help tools write a byte of a code-page text as the reference of the
+        // Latin-1 character with that number.
+        if (codePage != 0 && *code >= 0x80 && *code <= 0xFF) {
+            const char byte = char(*code);
+            const QString inCodePage = decodeCodePage(QByteArrayView(&byte, 1), codePage);
+            // A byte the code page leaves undefined, or the lead byte of a two-byte character,
+            // decodes to a replacement, to the substitute control (0x1A) or to a private-use
+            // character: the reference is then the Latin-1 character (&nbsp; in Japanese).
+            const char16_t decoded = inCodePage.size() == 1 ? inCodePage[0].unicode() : 0;
+            if (decoded != 0 && decoded != QChar::ReplacementCharacter && decoded != 0x1A &&
+                !(decoded >= 0xE000 && decoded <= 0xF8FF)) {
+                out += inCodePage;
+                continue;
+            }
+        }
+        const char32_t character = *code;
+        out += QString::fromUcs4(&character, 1);
     }
-    return out + text.mid(from);
+    out += QStringView(text).sliced(from);
+    return out;
 }
 
-QList<SitemapEntry> parseSitemap(const QString& html) {
+QList<SitemapEntry> parseSitemap(const QString& html, int codePage) {
     QList<SitemapEntry> top;
-    // One level for every list open now, outermost first. A list opened where no entry stands
-    // before it (the outermost one, or one nested too deep) adds its entries to the level it is
-    // in; it counts as a repeat of that level, so that its closing tag leaves the level open.
-    struct Level {
-        QList<SitemapEntry>* entries;
-        int repeats;
+    // The entries on the way from the top to the last one read, each with its depth and the
+    // list its children go into. An entry's depth is the number of lists open where its object
+    // starts; it is a child of the last entry less deep than it, as browsers nest such lists.
+    struct Open {
+        int depth;
+        QList<SitemapEntry>* children;
     };
-    QList<Level> levels{{&top, 0}};
+    QList<Open> path;
+    int lists = 0;
+    int objectDepth = 0;
     bool inObject = false;
     bool sitemapObject = false;
-    SitemapEntry current;
+    QList<QPair<QString, QString>> params;
 
     for (qsizetype at = html.indexOf(QLatin1Char('<')); at >= 0;
          at = html.indexOf(QLatin1Char('<'), at)) {
-        const Tag tag = readTag(html, at);
+        const Tag tag = readTag(html, at, codePage);
         if (tag.name == QLatin1String("ul")) {
-            Level& level = levels.last();
-            if (tag.closing) {
-                if (level.repeats > 0)
-                    --level.repeats;
-                else if (levels.size() > 1)
-                    levels.removeLast();
-            } else if (levels.size() < MaxDepth && !level.entries->isEmpty()) {
-                levels.append({&level.entries->last().children, 0});
-            } else {
-                ++level.repeats;
-            }
+            if (!tag.closing)
+                ++lists;
+            else if (lists > 0)
+                --lists;
         } else if (tag.name == QLatin1String("object")) {
             if (!tag.closing) {
                 inObject = true;
+                objectDepth = lists;
                 sitemapObject =
                     tag.attribute(QLatin1String("type"))
                         .compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) == 0;
-                current = SitemapEntry();
+                params.clear();
             } else if (inObject) {
                 inObject = false;
-                if (sitemapObject && !current.name.isEmpty())
-                    levels.last().entries->append(current);
+                SitemapEntry entry = sitemapEntry(params);
+                if (!sitemapObject || entry.name.isEmpty())
+                    continue;
+                while (!path.isEmpty() &&
+                       (path.last().depth >= objectDepth || path.size() >= MaxDepth))
+                    path.removeLast();
+                QList<SitemapEntry>* into = path.isEmpty() ? &top : path.last().children;
+                into->append(std::move(entry));
+                path.append({objectDepth, &into->last().children});
             }
         } else if (tag.name == QLatin1String("param") && inObject) {
-            const QString name = tag.attribute(QLatin1String("name"));
-            const QString value = tag.attribute(QLatin1String("value"));
-            if (name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 &&
-                current.name.isEmpty())
-                current.name = value;
-            else if (name.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0 &&
-                     !value.isEmpty())
-                current.locals.append(value);
+            params.append(
+                {tag.attribute(QLatin1String("name")), tag.attribute(QLatin1String("value"))});
         }
     }
     return top;
