@@ -23,6 +23,9 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
+// Stands in for the platform's activation of a window the test does not show. A shown window is
+// activated by the platform itself, whenever it gets round to it: such a test waits for that
+// instead, so that exactly one activation reaches the window.
 void activate(FRM_ABOUT1& form) {
     QEvent activation(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&form, &activation);
@@ -234,7 +237,7 @@ private Q_SLOTS:
         info->connected = false;
         auto form = makeForm();
         form->show();
-        activate(*form);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QSignalSpy finished(form.get(), &QDialog::finished);
         QTest::mouseClick(form->OKButton, Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
@@ -280,7 +283,7 @@ private Q_SLOTS:
         info->packageUrl = QStringLiteral("https://h.example/files/setup.exe");
         auto form = makeForm();
         form->show();
-        activate(*form);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(updatePanelShown(*form));
         QSignalSpy finished(form.get(), &QDialog::finished);
         QTest::mouseClick(form->LblDisponibileUpdate, Qt::LeftButton);
@@ -326,7 +329,7 @@ private Q_SLOTS:
         info->packageUrl = QStringLiteral("https://h.example/files/setup.exe");
         auto form = makeForm();
         form->show();
-        activate(*form);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QSignalSpy finished(form.get(), &QDialog::finished);
         QTest::mouseClick(form->LblDisponibileUpdate, Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
@@ -355,7 +358,7 @@ private Q_SLOTS:
         info->packageUrl = QStringLiteral("https://h.example/files/setup.exe");
         auto form = makeForm();
         form->show();
-        activate(*form);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         info->available = false;
         QSignalSpy finished(form.get(), &QDialog::finished);
         QTest::mouseClick(form->LblDisponibileUpdate, Qt::LeftButton);
@@ -418,8 +421,9 @@ private Q_SLOTS:
             if (form)
                 form->close();
         });
+        // The platform's activation of the shown window asks the component; the server's
+        // callback then closes the window.
         form->show();
-        activate(*form);
         QTRY_VERIFY(!form);
         QTest::qWait(600);
         QCOMPARE(server.requests.size(), duringRefresh ? 2 : 1);
@@ -453,7 +457,7 @@ private Q_SLOTS:
             ts->services, ts->run, [this] { ++mainWindowCloses; }, mainWindow);
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
-        activate(*form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
         QVERIFY(updatePanelShown(*form));
         bool asked = false;
         server.afterRequests(1, [&] {
