@@ -15,11 +15,11 @@
 #include <ctime>
 #include <functional>
 
-// Opening a compiled help file of generated pages (chapters of ten pages, two index keywords a
-// page), with contents and index, until its first page is shown: the processor time of the whole
-// process, so that work on any thread counts. Then, on a large reference (3,100 contents entries,
-// 55,000 index keywords), how long the window stalls when its index is first shown and filtered,
-// and when a first full-text search runs.
+// Opening a compiled help file of generated pages (chapters of ten pages, an index keyword with a
+// sub-keyword a page), with contents and index, until its first page is shown: the processor time
+// of the whole process, so that work on any thread counts. Then, on a large reference (3,100
+// contents entries, 34,000 index keywords with 20,400 sub-keywords), how long the window stalls
+// when its index is first shown and filtered, and when a first full-text search runs.
 namespace {
 
 double processCpuSeconds() {
@@ -33,7 +33,8 @@ void closeAll(platform::ChmHelpViewer& viewer) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// pages: a multiple of ten, a contents chapter for every ten; keywords: the index's entries.
+// pages: a multiple of ten, a contents chapter for every ten; keywords: the index's top-level
+// keywords.
 void openUntilShown(benchmark::State& state, const QString& path, int pages, qsizetype keywords) {
     for (auto _ : state) {
         const double start = processCpuSeconds();
@@ -55,17 +56,20 @@ void openUntilShown(benchmark::State& state, const QString& path, int pages, qsi
 }
 
 void BM_OpenHelp500Pages(benchmark::State& state) {
-    openUntilShown(state, QStringLiteral(HELP_500_PAGES), 500, 2 * 500);
+    openUntilShown(state, QStringLiteral(HELP_500_PAGES), 500, 500);
 }
 void BM_OpenHelp2000Pages(benchmark::State& state) {
-    openUntilShown(state, QStringLiteral(HELP_2000_PAGES), 2000, 2 * 2000);
+    openUntilShown(state, QStringLiteral(HELP_2000_PAGES), 2000, 2000);
 }
 BENCHMARK(BM_OpenHelp500Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenHelp2000Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const QString Reference = QStringLiteral(HELP_REFERENCE);
 constexpr int ReferencePages = 1000;
-constexpr qsizetype ReferenceKeywords = 55000;
+// 34 keywords a page, half of them with a sub-keyword and a tenth with two: the index list shows
+// 54,400 rows.
+constexpr qsizetype ReferenceKeywords = 34000;
+constexpr qsizetype ReferenceIndexRows = 54400;
 
 void BM_OpenHelpReference(benchmark::State& state) {
     openUntilShown(state, Reference, ReferencePages, ReferenceKeywords);
@@ -127,7 +131,7 @@ platform::HelpWindow* openReference(platform::ChmHelpViewer& viewer) {
 Stall showIndex(platform::HelpWindow* window) {
     return measureStall(
         [window] { window->showTab(platform::HelpWindow::Tab::Index); },
-        [window] { return window->indexList()->model()->rowCount() == ReferenceKeywords; }, 100);
+        [window] { return window->indexList()->model()->rowCount() == ReferenceIndexRows; }, 100);
 }
 
 void BM_ShowIndexFirst(benchmark::State& state) {

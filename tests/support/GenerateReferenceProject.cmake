@@ -1,7 +1,8 @@
 # Writes the sources of a help project shaped like a large library reference: few pages, but
 # many contents entries (chapters of ten pages, each page with two anchored sections) and many
-# index keywords (KEYWORDS a page, each leading to its page and to the page's "details" anchor,
-# every tenth with a sub-keyword), written in sorted order as help compilers write them.
+# index keywords (KEYWORDS a page, each leading to its page and to the page's "details" anchor;
+# every second with a sub-keyword and every tenth with two), written almost sorted, as help
+# compilers write them: every 250th keyword trades places with the next.
 # Expects OUTPUT (the folder to write), PAGES (a multiple of ten), KEYWORDS, NAME and TITLE.
 include(${CMAKE_CURRENT_LIST_DIR}/HelpProjectFile.cmake)
 
@@ -58,20 +59,33 @@ foreach(page RANGE 1 ${PAGES})
     endif()
 
     foreach(k RANGE 1 ${KEYWORDS})
-        math(EXPR word "${keyword} / ${per_word}")
-        math(EXPR number "100000 + ${keyword}")
+        math(EXPR place_in_run "${keyword} % 250")
+        set(shown ${keyword})
+        if(place_in_run EQUAL 0)
+            math(EXPR shown "${keyword} + 1")
+        elseif(place_in_run EQUAL 1)
+            math(EXPR shown "${keyword} - 1")
+        endif()
+        math(EXPR word "${shown} / ${per_word}")
+        math(EXPR number "100000 + ${shown}")
         string(SUBSTRING ${number} 1 5 number)
         list(GET words ${word} first)
         string(APPEND index "<li><object type=\"text/sitemap\">"
                             "<param name=\"Name\" value=\"${first} ${number}\">"
                             "<param name=\"Local\" value=\"${local}\">"
                             "<param name=\"Local\" value=\"${local}#details\"></object>\n")
-        math(EXPR tenth "${keyword} % 10")
-        if(tenth EQUAL 0)
+        math(EXPR second "${shown} % 2")
+        math(EXPR tenth "${shown} % 10")
+        if(second EQUAL 0)
             string(APPEND index "<ul>\n<li><object type=\"text/sitemap\">"
-                                "<param name=\"Name\" value=\"${first} ${number}, remarks\">"
-                                "<param name=\"Local\" value=\"${local}#remarks\"></object>\n"
-                                "</ul>\n")
+                                "<param name=\"Name\" value=\"remarks\">"
+                                "<param name=\"Local\" value=\"${local}#remarks\"></object>\n")
+            if(tenth EQUAL 0)
+                string(APPEND index "<li><object type=\"text/sitemap\">"
+                                    "<param name=\"Name\" value=\"details\">"
+                                    "<param name=\"Local\" value=\"${local}#details\"></object>\n")
+            endif()
+            string(APPEND index "</ul>\n")
         endif()
         math(EXPR keyword "${keyword} + 1")
     endforeach()
