@@ -59,6 +59,14 @@ QStringList listRows(const QListView* list) {
     return rows;
 }
 
+// The titles the "Topics Found" dialog lists, from the top.
+QStringList shownTitles(const TopicsFoundDialog* dialog) {
+    QStringList titles;
+    for (int row = 0; row < dialog->topicList()->count(); ++row)
+        titles.append(dialog->topicList()->item(row)->text());
+    return titles;
+}
+
 QTreeWidgetItem* contentsItem(const QTreeWidget* tree, const QString& name) {
     const QList<QTreeWidgetItem*> found =
         tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
@@ -175,10 +183,8 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QVERIFY(dialog->isModal());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Topics Found"));
-        QStringList titles;
-        for (int row = 0; row < dialog->topicList()->count(); ++row)
-            titles.append(dialog->topicList()->item(row)->text());
-        QCOMPARE(titles, (QStringList{"Security Policy Tool", "Security Configuration Files"}));
+        QCOMPARE(shownTitles(dialog),
+                 (QStringList{"Security Policy Tool", "Security Configuration Files"}));
         QCOMPARE(window->currentTopic(), QStringLiteral("/start.html"));
         dialog->topicList()->setCurrentRow(1);
         if (display)
@@ -271,10 +277,7 @@ private Q_SLOTS:
         QVERIFY(window);
         TopicsFoundDialog* dialog = window->topicsFound();
         QVERIFY(dialog);
-        QStringList shown;
-        for (int row = 0; row < dialog->topicList()->count(); ++row)
-            shown.append(dialog->topicList()->item(row)->text());
-        QCOMPARE(shown, titles);
+        QCOMPARE(shownTitles(dialog), titles);
         dialog->topicList()->setCurrentRow(0);
         dialog->displayButton()->click();
         QCOMPARE(window->currentTopic(), first);
@@ -374,8 +377,7 @@ private Q_SLOTS:
         // Titles come from the file's topic table.
         QVERIFY(chooseRow(window, QStringLiteral("files")));
         QVERIFY(window->topicsFound());
-        QCOMPARE(window->topicsFound()->topicList()->item(0)->text(), QStringLiteral("Settings"));
-        QCOMPARE(window->topicsFound()->topicList()->item(1)->text(), QStringLiteral("Backup"));
+        QCOMPARE(shownTitles(window->topicsFound()), (QStringList{"Settings", "Backup"}));
         window->topicsFound()->reject();
         QTRY_VERIFY(!window->topicsFound());
         // The keyword with sub-keywords names itself.
