@@ -29,9 +29,6 @@ constexpr qsizetype UrlRecordSize = 12;
 constexpr qsizetype UrlStringAt = 8;
 constexpr qsizetype UrlPathAt = 8;
 
-// Deeper nesting than this is flattened, as in a sitemap index: the stack stays bounded.
-constexpr int MaxDepth = 32;
-
 template <typename T> std::optional<T> numberAt(QByteArrayView bytes, qint64 at) {
     if (at < 0 || at > bytes.size() - qsizetype(sizeof(T)))
         return std::nullopt;
@@ -185,26 +182,12 @@ std::optional<QList<Keyword>> readKeywords(QByteArrayView btree, const TopicTabl
     return keywords;
 }
 
-// Each keyword becomes a child of the last keyword before it that is less deep.
+// Each keyword nests by its depth, as the entries of a sitemap index do.
 QList<SitemapEntry> nest(QList<Keyword> keywords) {
-    QList<SitemapEntry> top;
-    // The keywords that may still take children, shallowest first. Each stands last in its
-    // parent's list, and only the list of the last one grows, so none of them moves.
-    struct Open {
-        int depth;
-        SitemapEntry* entry;
-    };
-    QList<Open> open;
-    for (Keyword& keyword : keywords) {
-        while (!open.isEmpty() && open.last().depth >= keyword.depth)
-            open.removeLast();
-        if (open.size() == MaxDepth)
-            open.removeLast();
-        QList<SitemapEntry>& siblings = open.isEmpty() ? top : open.last().entry->children;
-        siblings.append(std::move(keyword.entry));
-        open.append({keyword.depth, &siblings.last()});
-    }
-    return top;
+    SitemapTree tree;
+    for (Keyword& keyword : keywords)
+        tree.add(keyword.depth, std::move(keyword.entry));
+    return tree.take();
 }
 
 } // namespace

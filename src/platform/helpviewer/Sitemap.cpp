@@ -4,13 +4,14 @@
 #include "platform/CodePages.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 // Deeper nesting than this is flattened: no help file needs it and the stack stays bounded.
-constexpr int MaxDepth = 32;
+constexpr qsizetype MaxDepth = 32;
 
 bool isNameChar(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_');
@@ -140,6 +141,19 @@ SitemapEntry sitemapEntry(const QList<QPair<QString, QString>>& params) {
 
 } // namespace
 
+void SitemapTree::add(int depth, SitemapEntry entry) {
+    while (!m_path.isEmpty() && (m_path.last().depth >= depth || m_path.size() >= MaxDepth))
+        m_path.removeLast();
+    QList<SitemapEntry>& siblings = m_path.isEmpty() ? m_top : *m_path.last().children;
+    siblings.append(std::move(entry));
+    m_path.append({depth, &siblings.last().children});
+}
+
+QList<SitemapEntry> SitemapTree::take() {
+    m_path.clear();
+    return std::exchange(m_top, {});
+}
+
 QString decodeEntities(const QString& text, int codePage) {
     if (!text.contains(QLatin1Char('&')))
         return text;
@@ -190,15 +204,9 @@ QString decodeEntities(const QString& text, int codePage) {
 }
 
 QList<SitemapEntry> parseSitemap(const QString& html, int codePage) {
-    QList<SitemapEntry> top;
-    // The entries on the way from the top to the last one read, each with its depth and the
-    // list its children go into. An entry's depth is the number of lists open where its object
-    // starts; it is a child of the last entry less deep than it, as browsers nest such lists.
-    struct Open {
-        int depth;
-        QList<SitemapEntry>* children;
-    };
-    QList<Open> path;
+    // An entry's depth is the number of lists open where its object starts, as browsers nest
+    // such lists.
+    SitemapTree tree;
     int lists = 0;
     int objectDepth = 0;
     bool inObject = false;
@@ -224,21 +232,15 @@ QList<SitemapEntry> parseSitemap(const QString& html, int codePage) {
             } else if (inObject) {
                 inObject = false;
                 SitemapEntry entry = sitemapEntry(params);
-                if (!sitemapObject || entry.name.isEmpty())
-                    continue;
-                while (!path.isEmpty() &&
-                       (path.last().depth >= objectDepth || path.size() >= MaxDepth))
-                    path.removeLast();
-                QList<SitemapEntry>* into = path.isEmpty() ? &top : path.last().children;
-                into->append(std::move(entry));
-                path.append({objectDepth, &into->last().children});
+                if (sitemapObject && !entry.name.isEmpty())
+                    tree.add(objectDepth, std::move(entry));
             }
         } else if (tag.name == QLatin1String("param") && inObject) {
             params.append(
                 {tag.attribute(QLatin1String("name")), tag.attribute(QLatin1String("value"))});
         }
     }
-    return top;
+    return tree.take();
 }
 
 } // namespace platform

@@ -17,6 +17,29 @@ struct SitemapEntry {
     QList<SitemapEntry> children;
 };
 
+// Builds a contents or index tree from its entries in file order: each entry is a child of the
+// last entry before it that stands less deep. Nesting deeper than 32 levels is flattened into the
+// 32nd, so that the way down stays bounded.
+class SitemapTree {
+public:
+    SitemapTree() = default;
+    SitemapTree(const SitemapTree&) = delete;
+    SitemapTree& operator=(const SitemapTree&) = delete;
+
+    void add(int depth, SitemapEntry entry);
+    QList<SitemapEntry> take();
+
+private:
+    // The entries that may still take children, shallowest first. Each stands last in its
+    // parent's list, and only the list of the last one grows, so none of them moves.
+    struct Open {
+        int depth;
+        QList<SitemapEntry>* children;
+    };
+    QList<SitemapEntry> m_top;
+    QList<Open> m_path;
+};
+
 // Reads the entries of a sitemap file's text; whatever it does not understand is skipped.
 // codePage is the Windows code page the text was read in, 0 when it was read as Unicode.
 QList<SitemapEntry> parseSitemap(const QString& html, int codePage = 0);
