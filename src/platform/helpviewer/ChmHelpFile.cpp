@@ -26,15 +26,6 @@ bool isTopicPath(const QString& path) {
            path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
 }
 
-QString zeroTerminated(const QByteArray& bytes, qsizetype from, int codePage) {
-    if (from < 0 || from >= bytes.size())
-        return QString();
-    qsizetype end = bytes.indexOf('\0', from);
-    if (end < 0)
-        end = bytes.size();
-    return decodeHelpText(bytes.mid(from, end - from), codePage);
-}
-
 // The entries of a sitemap object (contents or index); none when the file lacks it.
 QList<SitemapEntry> readSitemap(const ChmArchive& archive, const QString& object, int codePage) {
     const std::optional<QByteArray> bytes = object.isEmpty() ? std::nullopt : archive.read(object);
@@ -74,7 +65,9 @@ std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& path, QString* rea
     std::unique_ptr<ChmHelpFile> file(new ChmHelpFile);
     file->m_path = path;
     file->m_archive = std::move(archive);
-    file->readSystem();
+    // The header strings serve the default window's file names and the context numbers alike.
+    const std::optional<QByteArray> strings = file->m_archive->read(QStringLiteral("/#STRINGS"));
+    file->readSystem(strings);
     file->m_contents =
         readSitemap(*file->m_archive,
                     file->sitemapObject(SystemContentsFile, file->m_windowFiles.contents,
@@ -84,7 +77,7 @@ std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& path, QString* rea
         file->sitemapObject(SystemIndexFile, file->m_windowFiles.index, QStringLiteral(".hhk"));
     file->m_hasIndex =
         !file->m_indexObject.isEmpty() || !file->m_archive->storedPath(KeywordLinks).isEmpty();
-    file->readContextMap();
+    file->readContextMap(strings);
 
     file->m_defaultTopic = file->resolveTopic(file->m_system.value(SystemDefaultTopic));
     if (file->m_defaultTopic.isEmpty() && !file->m_contents.isEmpty() &&
@@ -107,7 +100,7 @@ std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& path, QString* rea
     return file;
 }
 
-void ChmHelpFile::readSystem() {
+void ChmHelpFile::readSystem(const std::optional<QByteArray>& strings) {
     const std::optional<QByteArray> system = m_archive->read(QStringLiteral("/#SYSTEM"));
     if (!system)
         return;
@@ -131,9 +124,8 @@ void ChmHelpFile::readSystem() {
     if (language.size() >= 4)
         m_codePage = codePageOfLcid(qFromLittleEndian<quint32>(language.constData()));
     for (auto it = records.cbegin(); it != records.cend(); ++it)
-        m_system.insert(it.key(), zeroTerminated(it.value(), 0, m_codePage));
+        m_system.insert(it.key(), zeroTerminatedText(it.value(), 0, m_codePage));
     const std::optional<QByteArray> windows = m_archive->read(QStringLiteral("/#WINDOWS"));
-    const std::optional<QByteArray> strings = m_archive->read(QStringLiteral("/#STRINGS"));
     if (windows && strings)
         m_windowFiles = readDefaultWindowFiles(*windows, *strings,
                                                m_system.value(SystemDefaultWindow), m_codePage);
@@ -172,10 +164,9 @@ void ChmHelpFile::keepIndex(QList<SitemapEntry> index) const {
         m_index = std::move(index);
 }
 
-void ChmHelpFile::readContextMap() {
+void ChmHelpFile::readContextMap(const std::optional<QByteArray>& strings) {
     // #IVB: a byte count, then pairs of context number and offset of the topic in #STRINGS.
     const std::optional<QByteArray> ivb = m_archive->read(QStringLiteral("/#IVB"));
-    const std::optional<QByteArray> strings = m_archive->read(QStringLiteral("/#STRINGS"));
     if (!ivb || !strings || ivb->size() < 4)
         return;
     const auto* data = reinterpret_cast<const uchar*>(ivb->constData());
@@ -183,9 +174,8 @@ void ChmHelpFile::readContextMap() {
     for (qsizetype at = 4; at + 8 <= end; at += 8) {
         const quint32 id = qFromLittleEndian<quint32>(data + at);
         const quint32 offset = qFromLittleEndian<quint32>(data + at + 4);
-        if (offset >= quint32(strings->size()))
-            continue;
-        const QString topic = resolveTopic(zeroTerminated(*strings, qsizetype(offset), m_codePage));
+        const QString topic =
+            resolveTopic(zeroTerminatedText(*strings, qsizetype(offset), m_codePage));
         if (!topic.isEmpty() && !m_contextTopics.contains(id))
             m_contextTopics.insert(id, topic);
     }
@@ -255,7 +245,7 @@ QList<HelpTopic> ChmHelpFile::topicsOf(const SitemapEntry& entry) const {
 
 QString ChmHelpFile::pageTitle(const QString& topicPath) const {
     const std::optional<QByteArray> html = m_archive->read(topicPath);
-    return topicText(topicPath, html.value_or(QByteArray()), m_codePage).title;
+    return topicTitle(topicPath, html.value_or(QByteArray()), m_codePage);
 }
 
 namespace {

@@ -75,8 +75,9 @@ public:
 
 private:
     ChmHelpFile() = default;
-    void readSystem();
-    void readContextMap();
+    // Both are given the file's #STRINGS object, where it has one.
+    void readSystem(const std::optional<QByteArray>& strings);
+    void readContextMap(const std::optional<QByteArray>& strings);
     // The object of a sitemap file named in #SYSTEM, else by the default window in #WINDOWS,
     // else the first with the extension.
     QString sitemapObject(quint16 systemCode, const QString& windowFile,

@@ -71,6 +71,16 @@ bool isAscii(const QByteArray& bytes) {
 
 } // namespace
 
+QString zeroTerminatedText(QByteArrayView bytes, qsizetype from, int codePage) {
+    if (from < 0 || from >= bytes.size())
+        return QString();
+    QByteArrayView text = bytes.sliced(from);
+    const qsizetype end = text.indexOf('\0');
+    if (end >= 0)
+        text.truncate(end);
+    return decodeHelpText(text.toByteArray(), codePage);
+}
+
 QString decodeHelpText(const QByteArray& bytes, int codePage, int* usedCodePage) {
     const auto reading = [usedCodePage](int readIn, QString text) {
         if (usedCodePage)

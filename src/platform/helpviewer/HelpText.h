@@ -12,4 +12,8 @@ namespace platform {
 // or to 0 when it was read as Unicode.
 QString decodeHelpText(const QByteArray& bytes, int codePage, int* usedCodePage = nullptr);
 
+// The same for the text that starts at from in an object of header strings (#STRINGS, #SYSTEM
+// records) and ends at a zero byte, or at the object's end; empty when from lies outside.
+QString zeroTerminatedText(QByteArrayView bytes, qsizetype from, int codePage);
+
 } // namespace platform

@@ -52,14 +52,21 @@ QStringList associativeNames(const QString& html) {
     return names;
 }
 
+// The page's own title, or its path when it has none.
+QString titleOf(const QString& path, const QString& html) {
+    const QString title = htmlTitle(html);
+    return title.isEmpty() ? path.mid(1) : title;
+}
+
 } // namespace
 
 TopicText topicText(const QString& path, const QByteArray& bytes, int codePage) {
     const QString html = decodeHelpText(bytes, codePage);
-    TopicText topic{path, htmlTitle(html), plainText(html), associativeNames(html)};
-    if (topic.title.isEmpty())
-        topic.title = path.mid(1);
-    return topic;
+    return {path, titleOf(path, html), plainText(html), associativeNames(html)};
+}
+
+QString topicTitle(const QString& path, const QByteArray& bytes, int codePage) {
+    return titleOf(path, decodeHelpText(bytes, codePage));
 }
 
 int threadsForTopics(qsizetype topics) {

@@ -34,6 +34,8 @@ std::shared_ptr<const TopicTexts> readTopicTexts(const QList<std::shared_ptr<Chm
 
 // The text of one topic's HTML.
 TopicText topicText(const QString& path, const QByteArray& html, int codePage);
+// Its title alone, as topicText() gives it.
+QString topicTitle(const QString& path, const QByteArray& html, int codePage);
 
 // Topics whose text holds every word of the query, case-blind, as (title, path), in file order.
 QList<QPair<QString, QString>> searchTopicTexts(const TopicTexts& topics, const QString& query);

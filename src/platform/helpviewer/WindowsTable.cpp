@@ -23,18 +23,9 @@ quint32 offsetField(QByteArrayView entry, qsizetype field) {
     return qFromLittleEndian<quint32>(entry.data() + field);
 }
 
-QString stringAt(QByteArrayView strings, quint32 offset, int codePage) {
-    if (offset == 0 || offset >= quint64(strings.size()))
-        return QString();
-    QByteArrayView text = strings.sliced(qsizetype(offset));
-    const qsizetype end = text.indexOf('\0');
-    if (end >= 0)
-        text.truncate(end);
-    return decodeHelpText(text.toByteArray(), codePage);
-}
-
 QString nameField(QByteArrayView entry, qsizetype field, QByteArrayView strings, int codePage) {
-    return stringAt(strings, offsetField(entry, field), codePage);
+    const quint32 offset = offsetField(entry, field);
+    return offset == 0 ? QString() : zeroTerminatedText(strings, qsizetype(offset), codePage);
 }
 
 } // namespace
