@@ -29,6 +29,13 @@ QPair<QString, QString> splitTopic(const QString& file) {
     return {file.left(inside), file.mid(inside + 2)};
 }
 
+// A window shown for a tab, a choice or a lookup that opens no topic of its own shows the file's
+// default topic beside it, unless it shows one already.
+void showSomeTopic(HelpWindow* window) {
+    if (window->currentTopic().isEmpty())
+        window->showTopic(QString());
+}
+
 } // namespace
 
 ChmHelpViewer::ChmHelpViewer(Messages* messages, Shell* shell)
@@ -122,8 +129,7 @@ HelpWindowHandle ChmHelpViewer::displayContents(HelpWindowHandle owner, const QS
     HelpWindow* w = window(owner, target);
     if (!w)
         return 0;
-    if (w->currentTopic().isEmpty())
-        w->showTopic(QString());
+    showSomeTopic(w);
     w->showTab(HelpWindow::Tab::Contents);
     return show(w);
 }
@@ -132,8 +138,7 @@ HelpWindowHandle ChmHelpViewer::displayIndex(HelpWindowHandle owner, const QStri
     HelpWindow* w = window(owner, target);
     if (!w)
         return 0;
-    if (w->currentTopic().isEmpty())
-        w->showTopic(QString());
+    showSomeTopic(w);
     w->showTab(HelpWindow::Tab::Index);
     return show(w);
 }
@@ -143,8 +148,7 @@ HelpWindowHandle ChmHelpViewer::displaySearch(HelpWindowHandle owner, const QStr
     HelpWindow* w = window(owner, target);
     if (!w)
         return 0;
-    if (w->currentTopic().isEmpty())
-        w->showTopic(QString());
+    showSomeTopic(w);
     w->showTab(HelpWindow::Tab::Search);
     w->setSearch(query.searchQuery, query.execute && !query.searchQuery.isEmpty());
     return show(w);
@@ -187,15 +191,14 @@ HelpWindowHandle ChmHelpViewer::associativeLinkLookup(HelpWindowHandle owner, co
 
 HelpWindowHandle ChmHelpViewer::lookup(HelpWindow* w, const HelpLinkLookup& lookup,
                                        const QList<HelpTopic>& topics) {
-    if (topics.size() == 1)
+    if (topics.size() == 1) {
         w->showTopic(topics.first().path);
-    if (!topics.isEmpty()) {
+        return show(w);
+    }
+    if (topics.size() > 1) {
+        showSomeTopic(w);
         const HelpWindowHandle shown = show(w);
-        if (topics.size() > 1) {
-            if (w->currentTopic().isEmpty())
-                w->showTopic(QString());
-            w->chooseTopic(topics);
-        }
+        w->chooseTopic(topics);
         return shown;
     }
     if (lookup.url) {
@@ -207,8 +210,7 @@ HelpWindowHandle ChmHelpViewer::lookup(HelpWindow* w, const HelpLinkLookup& look
         m_messages->show(*lookup.msgText, Messages::Icon::Information, Messages::Buttons::Ok,
                          lookup.msgTitle.value_or(QString()));
     if (lookup.indexOnFail) {
-        if (w->currentTopic().isEmpty())
-            w->showTopic(QString());
+        showSomeTopic(w);
         w->showTab(HelpWindow::Tab::Index);
         return show(w);
     }
